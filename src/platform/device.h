@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+/// What the machine says about itself. Plain values, so that a test can pose as another device.
+struct Device {
+  static Device Detect();
+
+  std::string name;
+  std::string model;
+  std::string type = "Desktop";  // "Handheld" on a phone
+  std::string operatingSystem;
+  std::string processor;
+  int processorCount = 0;
+  int memoryMegabytes = 0;
+  std::string graphicsName = "unknown";
+  std::string graphicsApi = "unknown";
+  int graphicsMegabytes = 0;
+  float screenDpi = 0;               // 0 when unknown
+  std::string language = "English";  // by its English name
+  std::string languageCode = "en";
+  std::string androidId;  // the secure setting "android_id"; empty off Android
+  std::string uniqueId;   // stable on one machine, and not traceable to it
+};
+
+void SetClipboardText(const std::string& text);
+std::string ClipboardText();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+struct WebRequest {
+  std::string url;  // http or https
+  std::string method = "GET";
+  std::map<std::string, std::string> headers;
+  std::string body;
+  double timeout = 30;  // seconds on the system's clock, for the whole exchange
+};
+
+struct WebResponse {
+  int status = 0;
+  std::string body;
+  std::string error;  // why no whole answer came; empty when one did, whatever its status
+
+  bool Succeeded() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+/// A request under way on a thread of its own. Destroying it cancels the request.
+class PendingRequest {
+ public:
+  bool IsDone() const { return _done; }
+  /// Only once `IsDone`.
+  const WebResponse& Response() const { return _response; }
+
+ private:
+  friend class HttpClient;
+
+  WebResponse _response;
+  std::atomic<bool> _done = false;
+  std::jthread _thread;
+};
+
+/// HTTP and HTTPS with verified certificates, for any thread. Failures are returned, not thrown.
+class HttpClient {
+ public:
+  HttpClient();
+
+  /// Blocks until the answer, the time-out or a cancellation.
+  WebResponse Send(const WebRequest& request);
+  /// Returns at once. The request must not outlive the client.
+  std::unique_ptr<PendingRequest> Start(WebRequest request);
+
+  /// Fails the requests now under way.
+  void CancelAll() { ++_generation; }
+  /// Fails the requests now under way and all later ones.
+  void Close() { _closed = true; }
+
+ private:
+  WebResponse Exchange(const WebRequest& request, int generation, const std::stop_token& stop);
+
+  std::atomic<int> _generation = 0;
+  std::atomic<bool> _closed = false;
+};

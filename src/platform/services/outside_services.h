@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+/// The services beyond the device, each behind an interface of this folder. `app/` fills them in
+/// before the first frame. They are only declared here, so that a change to one interface does not
+/// rebuild the whole game; include its header to call it.
+struct OutsideServices {
+  OutsideServices();
+  ~OutsideServices();
+};
