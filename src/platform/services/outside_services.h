@@ -2,10 +2,16 @@
 
 #include <memory>
 
+class AdvertisingIdService;
+class AttributionService;
+
 /// The services beyond the device, each behind an interface of this folder. `app/` fills them in
 /// before the first frame. They are only declared here, so that a change to one interface does not
 /// rebuild the whole game; include its header to call it.
 struct OutsideServices {
   OutsideServices();
   ~OutsideServices();
+
+  std::unique_ptr<AdvertisingIdService> advertisingId;
+  std::unique_ptr<AttributionService> attribution;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// The platform's resettable id for advertising. Main thread only.
+class AdvertisingIdService {
+ public:
+  virtual ~AdvertisingIdService() = default;
+
+  /// Nothing when the device has none. Throws when the platform fails to answer.
+  virtual std::optional<std::string> AdvertisingId() = 0;
+};
