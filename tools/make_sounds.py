@@ -400,7 +400,8 @@ def at_level(level, *recipes):
 SOUNDS = {
     "home_sound": (home_music, MUSIC_DB),
     "battle_sound": (battle_music, MUSIC_DB),
-    **at_level(INTERFACE_DB, button_click, button_close, coin_collect, upgrade_button, gacha_normal),
+    **at_level(INTERFACE_DB, button_click, button_close, coin_collect, upgrade_button,
+               gacha_normal),
     **at_level(EVENT_DB, win, lose, gacha_open, genesis_evolve, crystal_die, skill_golem,
                skill_slow, skill_stun),
     **at_level(ATTACK_DB, coin_drop, attack_blunt, attack_blade, attack_throw, attack_bow,
