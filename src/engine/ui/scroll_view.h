@@ -1,0 +1,31 @@
+/// A clipped window onto a longer `content`, which is dragged along one axis, glides on after the
+/// finger is lifted, and springs back from beyond its ends. It moves on real time.
+#pragma once
+
+#include "engine/input/pointer.h"
+#include "engine/scene/rect_transform.h"
+
+enum class Axis { Horizontal, Vertical };
+
+class ScrollView : public Component, public DragHandler {
+ public:
+  Ref<RectTransform> content;
+  Axis axis = Axis::Vertical;
+
+  /// How far the content is scrolled from its top or left end.
+  float Offset() const;
+  float MaxOffset() const;
+  /// Clamped to the ends; stops a glide.
+  void SetOffset(float offset);
+  /// Scrolls so that a rectangle within the content is as near the middle as it can be.
+  void CenterOn(const RectTransform& item);
+
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+};
+
+/// A scroll view on a new child of `parent`. Its content is empty and spans the view across the
+/// axis; give it a length, or a layout group that fits its content.
+ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement,
+                          Axis axis = Axis::Vertical);
