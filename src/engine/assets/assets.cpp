@@ -1,13 +1,12 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/per_run.h"
 #include "engine/runtime.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/startup_error.h"
 
@@ -41,11 +40,9 @@ fs::path Assets::PathOf(std::string_view address) {
 
 std::string Assets::ReadText(std::string_view address) {
   const fs::path path = PathOf(address);
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) throw StartupError(path.string() + ": cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  std::optional<std::string> text = ReadFile(path);
+  if (!text) throw StartupError(path.string() + ": cannot be read");
+  return std::move(*text);
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) {
