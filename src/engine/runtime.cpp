@@ -34,7 +34,7 @@ Runtime::~Runtime() {
   _platform->StopWorkers();
   tree.DestroyAll();
   if (_hasStarted) _platform->prefs.Flush();
-  _platform->services.Clear();  // they may hold on to the run's state
+  _platform->services = {};  // they may hold on to the run's state
   _state.reset();
   current = nullptr;
 }

@@ -35,4 +35,6 @@ Object::~Object() {
   Cells().free.push_back(_generation);
 }
 
-void ThrowEmptyRef() { throw std::logic_error("used a handle whose object is gone or was not set"); }
+void ThrowEmptyRef() {
+  throw std::logic_error("used a handle whose object is gone or was not set");
+}

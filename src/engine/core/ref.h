@@ -46,8 +46,8 @@ class Ref {
   template <std::derived_from<T> U>
   Ref(U& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::derived_from<U, T>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<U, T> && std::derived_from<U, T>) Ref(const Ref<U>& other)
+      : Ref(other.Get()) {}
 
   T* Get() const { return _target && *_generation == _expected ? _target : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

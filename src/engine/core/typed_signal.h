@@ -93,7 +93,7 @@ class TypedSignal : public SignalBase {
 
   /// Adding the same listener twice makes it run twice.
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void AddListener(Owner* owner, Method method) {
     const auto call = [owner, method](Args... args) { (owner->*method)(args...); };
     AddOwned(owner, call).method = IdOf(method);

@@ -72,7 +72,9 @@ class Sequence : public Tween {
 };
 
 template <class T>
-concept Fadeable = requires(T& target) { target.SetAlpha(target.Alpha()); };
+concept Fadeable = requires(T& target) {
+  target.SetAlpha(target.Alpha());
+};
 
 namespace tween {
 

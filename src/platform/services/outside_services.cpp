@@ -5,3 +5,4 @@
 
 OutsideServices::OutsideServices() = default;
 OutsideServices::~OutsideServices() = default;
+OutsideServices& OutsideServices::operator=(OutsideServices&&) noexcept = default;

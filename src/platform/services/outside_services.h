@@ -11,6 +11,7 @@ class AttributionService;
 struct OutsideServices {
   OutsideServices();
   ~OutsideServices();
+  OutsideServices& operator=(OutsideServices&&) noexcept;
 
   std::unique_ptr<AdvertisingIdService> advertisingId;
   std::unique_ptr<AttributionService> attribution;
