@@ -18,8 +18,8 @@ Vec2 ParseSize(const std::string& text) {
   char rest = 0;
   const bool isPair = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2;
   if (!isPair || std::min(width, height) < SMALLEST || std::max(width, height) > LARGEST) {
-    throw StartupError(fmt::format("--size {}: expected WxH, each from {} to {}", text, SMALLEST,
-                                   LARGEST));
+    throw StartupError(
+        fmt::format("--size {}: expected WxH, each from {} to {}", text, SMALLEST, LARGEST));
   }
   return {width, height};
 }
