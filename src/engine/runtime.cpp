@@ -10,6 +10,7 @@
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scenes.h"
+#include "engine/tweens/tween_scheduler.h"
 #include "platform/platform.h"
 
 namespace {
@@ -78,7 +79,7 @@ void Runtime::Frame() {
   tree.RunStarts();
   tree.RunUpdates();
   routines.Resume(RoutinePhase::Frame);
-  // tweens
+  PerRun<TweenScheduler>().Advance();
 
   tree.RunAnimations();
   tree.RunLateUpdates();

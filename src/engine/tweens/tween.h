@@ -16,6 +16,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/tweens/ease.h"
 
+class SequenceJob;
 class TweenJob;
 
 enum class LoopType { Restart, Yoyo };
@@ -52,7 +53,9 @@ class Tween {
   bool IsPlaying() const;
   WaitUntil operator co_await() const;
 
- protected:
+ private:
+  friend class Sequence;
+
   Ref<TweenJob> _job;
 };
 
@@ -69,6 +72,9 @@ class Sequence : public Tween {
   Sequence Insert(float seconds, Tween tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(std::function<void()> callback) const;
+
+ private:
+  SequenceJob* Job() const;
 };
 
 template <class T>
@@ -102,7 +108,7 @@ Tween Scale(Ref<Node> node, float scale, float seconds);
 /// To, or by, a local rotation; either may pass a full turn.
 Tween Rotate(Ref<Node> node, float degrees, float seconds);
 Tween RotateBy(Ref<Node> node, float degrees, float seconds);
-/// To a world position in `jumps` arcs of that height.
+/// To a world position in `jumps` arcs of that height. Jumps and shakes run at even speed.
 Tween Jump(Ref<Node> node, Vec2 worldPosition, float height, int jumps, float seconds);
 /// Shakes the local position `vibrato` times a second, ever less, and ends where it began. Each
 /// swing turns back from the last, give or take `randomness` degrees.
@@ -114,19 +120,23 @@ Tween Path(Ref<Node> node, std::vector<Vec2> points, float seconds, PathType typ
 template <Fadeable T>
 Tween Fade(Ref<T> target, float alpha, float seconds) {
   return To(
-      target, [target] { return target->Alpha(); },
-      [target](float value) { target->SetAlpha(value); }, alpha, seconds);
+             target, [target] { return target->Alpha(); },
+             [target](float value) { target->SetAlpha(value); }, alpha, seconds)
+      .SetOwner(target);
 }
 
 /// For a filled image.
 template <class T>
 Tween Fill(Ref<T> image, float amount, float seconds) {
   return To(
-      image, [image] { return image->FillAmount(); },
-      [image](float value) { image->SetFillAmount(value); }, amount, seconds);
+             image, [image] { return image->FillAmount(); },
+             [image](float value) { image->SetFillAmount(value); }, amount, seconds)
+      .SetOwner(image);
 }
 
 /// Kills every tween whose target or owner this is.
 void KillAll(const Object& target);
+/// How many tweens are alive, the members of sequences included.
+int LiveCount();
 
 }  // namespace tween
