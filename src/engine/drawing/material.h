@@ -2,10 +2,14 @@
 /// drawing code understands the kinds listed here. Copies share their values.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+class Painter;
 
 class Material {
  public:
@@ -32,7 +36,18 @@ class Material {
   void SetColor(Color tint) const;
   bool operator==(const Material&) const = default;
 
+  /// Calls `paint` with the colour to use, once for each piece of `area` that is shown, having
+  /// cut the painter to that piece.
+  template <class Paint>
+  void Apply(Painter& painter, const Rect& area, Color color, const Paint& paint) const {
+    if (!_values) return paint(color);
+    PaintPieces(painter, area, color, std::cref(paint));
+  }
+
  private:
+  void PaintPieces(Painter& painter, const Rect& area, Color color,
+                   const std::function<void(Color)>& paint) const;
+
   struct Values;
   std::shared_ptr<Values> _values;
 };

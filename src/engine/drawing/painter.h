@@ -41,10 +41,18 @@ class Painter {
   void PaintRegion(const AtlasRegion& region, const Rect& area, Color color);
   void Fill(const Rect& area, Color color);
 
-  /// From now on paints only on the side of the line through `point` that `inward` points to. Up
-  /// to four such cuts hold at once.
-  void Cut(Vec2 point, Vec2 inward);
-  void ClearCuts() { _cutCount = 0; }
+  /// While it lives, the painter paints only on the side of the line through `point` that
+  /// `inward` points to.
+  class Cut {
+   public:
+    Cut(Painter& painter, Vec2 point, Vec2 inward);
+    ~Cut() { --_painter._cutCount; }
+    Cut(const Cut&) = delete;
+    Cut& operator=(const Cut&) = delete;
+
+   private:
+    Painter& _painter;
+  };
 
  private:
   /// The screen points `p` with `dot(p, normal) >= offset`.
@@ -53,6 +61,8 @@ class Painter {
     float offset = 0;
   };
 
+  bool IsVisible(Color color) const { return color.a * _look.tint.a > 0; }
+  void PaintWhole(Sprite sprite, const Affine& pictureToScreen, Color color);
   void AddQuad(const AtlasRegion& region, const Affine& toScreen, const Rect& area, Color color);
   void AddClipped(int page, std::span<const Vertex> quad);
 
@@ -61,6 +71,6 @@ class Painter {
   Affine _worldToScreen;
   Affine _toScreen;
   BranchLook _look;
-  std::array<HalfPlane, 4> _cuts;
+  std::array<HalfPlane, 8> _cuts;
   int _cutCount = 0;
 };

@@ -45,5 +45,30 @@ class ParticleEmitter : public Drawable {
   void Draw(Painter& painter) override;
 
  private:
+  struct Particle {
+    Vec2 position;
+    Vec2 velocity;
+    float rotation = 0;
+    float spin = 0;
+    float size = 0;
+    float lifeTime = 0;
+    float age = 0;
+    Color color;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Animate() override;
+
+  void MoveParticles(float seconds);
+  void EmitFor(float seconds);
+  void Emit();
+  float Pick(Between range) { return _random.Range(range.min, range.max); }
+
   ParticleSettings _settings;
+  RandomSource _random;
+  std::vector<Particle> _particles;
+  bool _isEmitting = false;
+  float _emittingTime = 0;
+  float _owedParticles = 0;
 };

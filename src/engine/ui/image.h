@@ -41,6 +41,12 @@ class Image : public Graphic {
   bool IsHit(Vec2 localPoint) const override;
 
  private:
+  bool IsSliced() const;
+  /// Where the picture lies in the node's space; it overflows the rectangle when it covers it.
+  Rect PictureRect() const;
+  void PaintFilled(Painter& painter, const Rect& area, Color color) const;
+  void PaintPicture(Painter& painter, Color color) const;
+
   Sprite _sprite;
   float _fillAmount = 1;
 };

@@ -1,0 +1,130 @@
+#include "engine/drawing/atlas.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/per_run.h"
+
+namespace {
+
+/// The repeated edge pixels around each picture, which keep its neighbours out of the filter.
+constexpr int GUTTER = 1;
+constexpr int SHELF_STEP = 8;
+constexpr Vec2 LARGEST_SHARED{1280, 640};
+constexpr int USUAL_SHARED_PAGES = 3;
+/// How many pixels of large pictures are kept while they are not shown.
+constexpr std::size_t IDLE_PIXEL_BUDGET = 4'000'000;
+
+}  // namespace
+
+Atlas& Atlas::Shared() { return PerRun<Atlas>(); }
+
+bool Atlas::IsLarge(Vec2 size) { return size.x > LARGEST_SHARED.x || size.y > LARGEST_SHARED.y; }
+
+float Atlas::RasterScale(float pixelsPerUnit) {
+  constexpr float LEAST_OVERSAMPLING = 1.2f;
+  constexpr float FINEST_STEP = 1.f / 256;
+  constexpr float MOST_STEPS = 1 << 20;
+  const float steps = pixelsPerUnit * LEAST_OVERSAMPLING / FINEST_STEP;
+  if (!(steps >= 1)) return FINEST_STEP;
+  return std::bit_ceil(static_cast<unsigned>(std::min(steps, MOST_STEPS))) * FINEST_STEP;
+}
+
+AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+  if (bitmap.width == 0 || bitmap.height == 0) return Add(Bitmap(1, 1));
+
+  const int width = bitmap.width + 2 * GUTTER;
+  const int height = bitmap.height + 2 * GUTTER;
+  if (IsLarge(Vec2(bitmap.width, bitmap.height))) {
+    return Copy(bitmap, OpenPage(width, height, false), 0, 0);
+  }
+  Shelf& shelf = ShelfFor(width, height);
+  shelf.usedWidth += width;
+  return Copy(bitmap, shelf.page, shelf.usedWidth - width, shelf.top);
+}
+
+const AtlasRegion& Atlas::White() {
+  if (!Holds(_white)) _white = Add(Bitmap(1, 1, {255, 255, 255, 255}));
+  return _white;
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+  const int tallestFit = shelfHeight * 3 / 2;
+  Shelf* best = nullptr;
+  for (Shelf& shelf : _shelves) {
+    if (shelf.height < height || shelf.height > tallestFit) continue;
+    if (shelf.usedWidth + width > PAGE_SIZE) continue;
+    if (!best || shelf.height < best->height) best = &shelf;
+  }
+  if (best) return *best;
+
+  if (!_shelves.empty()) {
+    const Shelf last = _shelves.back();
+    const int top = last.top + last.height;
+    if (top + shelfHeight <= PAGE_SIZE) {
+      return _shelves.emplace_back(Shelf{last.page, top, shelfHeight});
+    }
+  }
+  return _shelves.emplace_back(Shelf{OpenPage(PAGE_SIZE, PAGE_SIZE, true), 0, shelfHeight});
+}
+
+int Atlas::OpenPage(int width, int height, bool isShared) {
+  const auto slot = std::ranges::find(_pages, 0u, &AtlasPage::serial) - _pages.begin();
+  if (slot == std::ssize(_pages)) _pages.emplace_back();
+  _pages[slot] = {Bitmap(width, height), ++_lastSerial, isShared, _frame};
+  return static_cast<int>(slot);
+}
+
+AtlasRegion Atlas::Copy(const Bitmap& bitmap, int page, int left, int top) {
+  AtlasPage& target = _pages[page];
+  const int height = bitmap.height + 2 * GUTTER;
+  for (int y = 0; y < height; ++y) {
+    const Pixel* from = &bitmap.At(0, std::clamp(y - GUTTER, 0, bitmap.height - 1));
+    Pixel* to = std::fill_n(&target.bitmap.At(left, top + y), GUTTER, from[0]);
+    to = std::copy_n(from, bitmap.width, to);
+    std::fill_n(to, GUTTER, from[bitmap.width - 1]);
+  }
+  target.firstChangedRow = target.endChangedRow == 0 ? top : std::min(target.firstChangedRow, top);
+  target.endChangedRow = std::max(target.endChangedRow, top + height);
+
+  const Vec2 pageSize(target.bitmap.width, target.bitmap.height);
+  const Vec2 corner(left + GUTTER, top + GUTTER);
+  return {page, target.serial, corner / pageSize,
+          (corner + Vec2(bitmap.width, bitmap.height)) / pageSize};
+}
+
+void Atlas::BeginFrame() {
+  DropSharedPagesIfFull();
+  DropOldLargePages();
+  ++_frame;
+}
+
+// The frame after a drop adds only what it shows. The limit stays above that, so that a screen
+// which needs many pages is not rasterised anew at every frame.
+void Atlas::DropSharedPagesIfFull() {
+  const int pageCount = static_cast<int>(std::ranges::count(_pages, true, &AtlasPage::isShared));
+  if (_wasJustDropped) _sharedPageLimit = std::max(USUAL_SHARED_PAGES, 2 * pageCount);
+  _wasJustDropped = pageCount > _sharedPageLimit;
+  if (!_wasJustDropped) return;
+
+  for (AtlasPage& page : _pages) {
+    if (page.isShared) page = {};
+  }
+  _shelves.clear();
+  ++_generation;
+}
+
+void Atlas::DropOldLargePages() {
+  while (true) {
+    std::size_t idlePixels = 0;
+    AtlasPage* oldest = nullptr;
+    for (AtlasPage& page : _pages) {
+      if (page.serial == 0 || page.isShared || page.lastDrawn == _frame) continue;
+      idlePixels += page.bitmap.pixels.size();
+      if (!oldest || page.lastDrawn < oldest->lastDrawn) oldest = &page;
+    }
+    if (idlePixels <= IDLE_PIXEL_BUDGET) return;
+    *oldest = {};
+  }
+}
