@@ -66,10 +66,10 @@ std::array<Band, 3> Bands(std::array<float, 4> picture, std::array<float, 4> are
     const float last = std::min(picture[i + 1], high);
     if (first > last) continue;
     const float length = picture[i + 1] - picture[i];
-    bands[i] = {length > 0 ? std::lerp(area[i], area[i + 1], (first - picture[i]) / length) : area[i],
-                length > 0 ? std::lerp(area[i], area[i + 1], (last - picture[i]) / length)
-                           : area[i + 1],
-                (first - low) / (high - low), (last - low) / (high - low)};
+    bands[i] = {
+        length > 0 ? std::lerp(area[i], area[i + 1], (first - picture[i]) / length) : area[i],
+        length > 0 ? std::lerp(area[i], area[i + 1], (last - picture[i]) / length) : area[i + 1],
+        (first - low) / (high - low), (last - low) / (high - low)};
   }
   return bands;
 }

@@ -6,8 +6,8 @@
 
 Surface SurfaceOver(Bitmap& bitmap) {
   constexpr int BYTES = sizeof(Pixel);
-  return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
-                                             8 * BYTES, bitmap.width * BYTES,
-                                             SDL_PIXELFORMAT_RGBA32),
-          SDL_FreeSurface};
+  return {
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                         8 * BYTES, bitmap.width * BYTES, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface};
 }

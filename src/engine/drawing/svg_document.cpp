@@ -46,7 +46,8 @@ class SvgDocument::Scanner {
   }
 
   std::string TakeName() {
-    const std::size_t end = std::min(_text.find_first_of(" \t\r\n<>/=\"'", _position), _text.size());
+    const std::size_t end =
+        std::min(_text.find_first_of(" \t\r\n<>/=\"'", _position), _text.size());
     if (end == _position) Fail("a name is missing");
     std::string name(_text.substr(_position, end - _position));
     _position = end;
