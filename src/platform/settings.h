@@ -24,6 +24,16 @@ struct Settings {
     std::string privacyPolicy;
   };
 
+  /// How the ad and attribution services know this game.
+  struct Monetization {
+    std::string androidTestId;
+    std::string iOSTestId;
+    std::string androidUnitId;
+    std::string iOSUnitId;
+    std::string appOpenAdUnitId;
+    std::string purchaseEventToken;
+  };
+
   /// How the local versions of the outside services answer.
   struct Local {
     enum class Ads { Fill, None, Fail };
@@ -45,6 +55,7 @@ struct Settings {
   App app;
   std::string storageKey;  // Base64 of 16 bytes; never log it
   Urls urls;
+  Monetization monetization;
   Local local;
 
   /// Reads settings.json in `assetsDir` and merges `overrides` (an object, or null) over it. Throws

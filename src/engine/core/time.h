@@ -24,6 +24,12 @@ class Time {
   static float Scale();
   static void SetScale(float scale);
 
+  /// While a screen that is not the game's covers it, such as an ad, frames last no time: scaled
+  /// and real time both stand still, whatever the scale, and only `RealSinceStartup` goes on.
+  /// Every `Hold` needs its `Release`.
+  static void Hold();
+  static void Release();
+
   /// How far scaled time has gone from the last fixed step toward the next, from 0 to 1.
   static float FixedStepShare();
 
