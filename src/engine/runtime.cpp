@@ -11,6 +11,10 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scenes.h"
 #include "engine/tweens/tween_scheduler.h"
+#include "engine/input/input.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "platform/platform.h"
 
 namespace {
@@ -20,6 +24,7 @@ Runtime* current = nullptr;
 Runtime::Runtime(PlatformOptions platform, std::uint64_t seed, Vec2 screenSize)
     : _platform(std::make_unique<Platform>(std::move(platform))),
       _state(std::make_unique<RunState>()) {
+  Font::LoadAll();
   current = this;
   Time::Reset();
   Random::Seed(seed);
@@ -73,7 +78,7 @@ void Runtime::Frame() {
 
   Time::BeginFrame();
   Assets::RunDeferredLoads();
-  // input
+  Input::Deliver();
 
   RunFixedSteps();
   tree.RunStarts();
@@ -86,6 +91,8 @@ void Runtime::Frame() {
   routines.Resume(RoutinePhase::EndOfFrame);
   tree.DestroyDoomed();
   Scenes::ApplyPendingChanges();
+  Canvas::FitAll();
+  LayoutGroup::ArrangeAll();
   _platform->prefs.Commit();
 }
 

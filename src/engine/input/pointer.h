@@ -21,7 +21,7 @@ class PointerHandler {
  public:
   virtual ~PointerHandler() = default;
   virtual void OnPointerDown(const PointerEvent&) {}
-  /// Wherever the finger is lifted.
+  /// Wherever the finger is lifted, or as soon as another node's drag takes it away.
   virtual void OnPointerUp(const PointerEvent&) {}
   /// After `OnPointerUp`, when it was lifted over the pressed object.
   virtual void OnPointerClick(const PointerEvent&) {}
@@ -30,6 +30,8 @@ class PointerHandler {
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
+  /// At the press, which may or may not become a drag.
+  virtual void OnTouch(const PointerEvent&) {}
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}

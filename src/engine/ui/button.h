@@ -17,5 +17,7 @@ class Button : public Component, public PointerHandler {
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
+  void Awake() override;
+
   bool _isInteractable = true;
 };

@@ -19,6 +19,13 @@ class Canvas : public DrawGroup {
 
   /// Sizes the rectangle for the present screen; also done every frame.
   void Fit();
+
+ private:
+  friend class Runtime;
+  static void FitAll();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// A new canvas, already fitted. Higher layers draw, and take taps, above lower ones.

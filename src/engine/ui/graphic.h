@@ -11,3 +11,6 @@ class Graphic : public Drawable {
 
   virtual bool IsHit(Vec2 localPoint) const { return GetRect().LocalRect().Contains(localPoint); }
 };
+
+/// Makes the node's graphic catch taps, adding an invisible one when it has none.
+void CatchTaps(RectTransform& rect);

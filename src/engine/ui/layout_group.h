@@ -13,6 +13,20 @@ class LayoutGroup : public Component {
   bool fitContent = false;
 
   virtual void Arrange() = 0;
+  /// Arranges every active group now, so that nested ones agree with each other.
+  static void ArrangeAll();
+
+ protected:
+  /// Lines the children up along the x axis (0) or the y axis (1).
+  void ArrangeInLine(int axis, float spacing);
+  /// The rectangle within the padding.
+  Rect Room() const;
+  /// Where a block of that size stands, once the node is fitted to it along `fitAxis`.
+  Rect PlaceBlock(Vec2 size, int fitAxis);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// Left to right.
@@ -21,7 +35,7 @@ class RowLayout : public LayoutGroup {
   float spacing;
 
   explicit RowLayout(float gap = 0) : spacing(gap) {}
-  void Arrange() override;
+  void Arrange() override { ArrangeInLine(0, spacing); }
 };
 
 /// Top to bottom.
@@ -30,7 +44,7 @@ class ColumnLayout : public LayoutGroup {
   float spacing;
 
   explicit ColumnLayout(float gap = 0) : spacing(gap) {}
-  void Arrange() override;
+  void Arrange() override { ArrangeInLine(1, spacing); }
 };
 
 /// Row by row, giving each child the cell's size.

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/template.h"
+
+class ScrollView;
+struct CellGrid;
 
 class RecyclingList : public Component {
  public:
@@ -22,5 +26,32 @@ class RecyclingList : public Component {
   void Reload(int count);
 
  private:
+  static constexpr int NO_ITEM = -1;
+
+  struct Cell {
+    Ref<RectTransform> rect;
+    int index = NO_ITEM;
+  };
+  /// The items from `first` up to `end`, in so many columns.
+  struct Window {
+    int first = 0;
+    int end = 0;
+    int columns = 1;
+    bool operator==(const Window&) const = default;
+  };
+
+  void LateUpdate() override;
+
+  ScrollView& View() const;
+  CellGrid Grid() const;
+  void SizeContent();
+  Window VisibleWindow() const;
+  void Show(const Window& window);
+  void ShowItem(int index);
+  Cell& FreeCell();
+  Placement PlacementOf(int index) const;
+
+  std::vector<Cell> _cells;
+  Window _window;
   int _count = 0;
 };

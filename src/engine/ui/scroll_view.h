@@ -20,9 +20,27 @@ class ScrollView : public Component, public DragHandler {
   /// Scrolls so that a rectangle within the content is as near the middle as it can be.
   void CenterOn(const RectTransform& item);
 
+  void OnTouch(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+
+ private:
+  void Awake() override;
+  void OnDisable() override;
+  void Animate() override;
+
+  /// How much a movement of the content adds to the offset.
+  float Along(Vec2 movement) const;
+  float Clamped(float offset) const;
+  void MoveContent(float offset);
+  void MeasureSpeed(float seconds);
+  void Glide(float seconds);
+
+  bool _isDragged = false;
+  float _fingerOffset = 0;  // where the content would be if the ends gave no resistance
+  float _lastOffset = 0;    // a frame ago, while dragged
+  float _speed = 0;         // units of offset a second
 };
 
 /// A scroll view on a new child of `parent`. Its content is empty and spans the view across the

@@ -3,12 +3,15 @@
 /// is shown as it stands. For text in the world, put the rectangle under a scaled-down node.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/drawing/sprite.h"
 #include "engine/text/text_style.h"
 #include "engine/ui/graphic.h"
+
+class TextLayout;
 
 class Text : public Graphic {
  public:
@@ -18,6 +21,8 @@ class Text : public Graphic {
 
   /// The pictures that sprite tags number, for the whole run.
   static void SetInlineSprites(std::vector<Sprite> sprites);
+  /// Pictures for this text alone, in place of those.
+  void SetOwnSprites(std::vector<Sprite> sprites);
 
   const std::string& GetText() const { return _text; }
   /// Costs nothing when the text is the same as before.
@@ -33,8 +38,16 @@ class Text : public Graphic {
   void Draw(Painter& painter) override;
 
  private:
+  /// Brought up to date with the text, the style and the rectangle's size.
+  const TextLayout& Layout() const;
+
   std::string _text;
   TextStyle _style;
+  std::vector<Sprite> _ownSprites;
+  std::unique_ptr<TextLayout> _layout;
+  mutable Vec2 _laidOutSize{0, 0};
+  mutable unsigned _spritesVersion = 0;
+  mutable bool _isStale = true;
 };
 
 /// A text on a new child of `parent`.
