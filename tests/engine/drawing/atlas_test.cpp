@@ -1,0 +1,68 @@
+#include "engine/drawing/atlas.h"
+
+#include "engine/drawing/draw_list.h"
+#include "engine/drawing/drawing_test.h"
+#include "engine/drawing/sprite_asset.h"
+
+namespace {
+
+class AtlasTest : public DrawingTest {
+ protected:
+  static std::size_t PixelsHeld() {
+    std::size_t count = 0;
+    for (const AtlasPage& page : Atlas::Shared().Pages()) count += page.bitmap.pixels.size();
+    return count;
+  }
+  static constexpr std::size_t PAGE = Atlas::PAGE_SIZE * Atlas::PAGE_SIZE;
+};
+
+TEST_F(AtlasTest, AScaleTweenRasterisesOnlyAFewTimes) {
+  Node& node = AddCentered(AddSheet(), {100, 100}, "white").GetNode();
+  for (int step = 0; step <= 110; ++step) {
+    node.SetLocalScale(step / 100.f);
+    DrawList::Prepare();
+  }
+  EXPECT_THAT(Sprite("white").Asset()->rasters.size(), testing::AllOf(testing::Ge(2), testing::Le(7)));
+}
+
+TEST_F(AtlasTest, AFullAtlasStartsOverAndSpritesComeBack) {
+  AddCentered(AddSheet(), {40, 40}, "quarters");
+  Atlas& atlas = Atlas::Shared();
+  const unsigned generation = atlas.Generation();
+  const Bitmap filler(600, 600, GREEN);
+  const AtlasRegion first = atlas.Add(filler);
+  for (int i = 0; i < 60; ++i) {
+    atlas.Add(filler);
+    ASSERT_EQ(At(-10, 10), RED);
+    ASSERT_LT(PixelsHeld(), 4 * PAGE);
+  }
+  EXPECT_FALSE(atlas.Holds(first));
+  EXPECT_NE(atlas.Generation(), generation);
+}
+
+TEST_F(AtlasTest, LargePicturesGiveWayToEachOtherButNotWhileShown) {
+  Atlas& atlas = Atlas::Shared();
+  const AtlasRegion small = atlas.Add(Bitmap(10, 10));
+  const Bitmap background(1000, 1000);
+  const AtlasRegion shown = atlas.Add(background);
+  for (int i = 0; i < 12; ++i) {
+    atlas.Add(background);
+    atlas.MarkDrawn(shown.page);
+    atlas.BeginFrame();
+  }
+  EXPECT_TRUE(atlas.Holds(small));
+  EXPECT_TRUE(atlas.Holds(shown));
+  EXPECT_LT(PixelsHeld(), PAGE + 7 * background.pixels.size());
+}
+
+TEST_F(AtlasTest, APictureThatFillsItsFrameHasNoFaintEdgeAtAnyScale) {
+  WriteArt("odd.svg", "<svg width='37' height='53'><rect width='37' height='53' fill='#fff'/></svg>");
+  Image& image = AddCentered(AddSheet(), {0, 0}, "odd");
+  image.fit = ImageFit::Stretch;
+  for (const int side : {10, 22, 70, 140}) {
+    image.GetRect().SetSize({side, side});
+    EXPECT_EQ(Count(WHITE), side * side);
+  }
+}
+
+}  // namespace
