@@ -9,8 +9,8 @@
 
 #include "engine/drawing/draw_list.h"
 #include "engine/drawing/screen.h"
-#include "engine/drawing/sprite_asset.h"
 #include "engine/drawing/sprite.h"
+#include "engine/drawing/sprite_asset.h"
 #include "engine/drawing/surface.h"
 #include "engine/drawing/svg_document.h"
 #include "engine/input/input.h"

@@ -22,7 +22,8 @@ TEST_F(AtlasTest, AScaleTweenRasterisesOnlyAFewTimes) {
     node.SetLocalScale(step / 100.f);
     DrawList::Prepare();
   }
-  EXPECT_THAT(Sprite("white").Asset()->rasters.size(), testing::AllOf(testing::Ge(2), testing::Le(7)));
+  EXPECT_THAT(Sprite("white").Asset()->rasters.size(),
+              testing::AllOf(testing::Ge(2), testing::Le(7)));
 }
 
 TEST_F(AtlasTest, AFullAtlasStartsOverAndSpritesComeBack) {
@@ -56,7 +57,8 @@ TEST_F(AtlasTest, LargePicturesGiveWayToEachOtherButNotWhileShown) {
 }
 
 TEST_F(AtlasTest, APictureThatFillsItsFrameHasNoFaintEdgeAtAnyScale) {
-  WriteArt("odd.svg", "<svg width='37' height='53'><rect width='37' height='53' fill='#fff'/></svg>");
+  WriteArt("odd.svg",
+           "<svg width='37' height='53'><rect width='37' height='53' fill='#fff'/></svg>");
   Image& image = AddCentered(AddSheet(), {0, 0}, "odd");
   image.fit = ImageFit::Stretch;
   for (const int side : {10, 22, 70, 140}) {
