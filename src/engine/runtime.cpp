@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/guarded.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/drawing/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scenes.h"
@@ -97,9 +99,12 @@ void Runtime::Frame() {
 }
 
 void Runtime::RunFixedSteps() {
+  PhysicsWorld& physics = PerRun<PhysicsWorld>();
   while (Time::NextFixedStep()) {
+    physics.Step();
     PerRun<RoutineScheduler>().Resume(RoutinePhase::FixedStep);
   }
+  physics.Interpolate();
 }
 
 void Runtime::SetFocused(bool hasFocus) {
@@ -111,6 +116,7 @@ void Runtime::SetFocused(bool hasFocus) {
 void Runtime::SetPaused(bool isPaused) {
   if (_isPaused == isPaused) return;
   _isPaused = isPaused;
+  AudioDevice::SetPaused(isPaused);
   PerRun<SceneTree>().AnnouncePause(isPaused);
   if (isPaused) _platform->prefs.Flush();
 }

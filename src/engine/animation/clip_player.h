@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/keyframe.h"
+#include "engine/animation/playhead.h"
 #include "engine/scene/component.h"
-#include "engine/tweens/ease.h"
-
-struct Keyframe {
-  float time = 0;
-  float value = 0;
-  /// Shapes the way to this key.
-  Ease ease = Ease::InOutSine;
-};
 
 struct ClipChannel {
   std::function<void(float)> set;
@@ -41,7 +35,18 @@ class ClipPlayer : public Component {
   bool useRealTime = false;
 
   /// From its start. Throws for an unknown clip.
-  void Play(std::string_view clip);
+  void Play(std::string_view name);
   void Stop();
   bool IsPlaying() const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { Stop(); }
+  void Animate() override;
+
+  void Pose() const;
+
+  std::size_t _current = 0;
+  unsigned _playings = 0;
+  Playhead _playhead;
 };

@@ -16,6 +16,8 @@ class AudioClip {
   AudioClip() = default;
   /// Throws `StartupError`, naming the file, when it is missing or malformed.
   explicit AudioClip(std::string_view name);
+  /// Opens every sound of the game, so that a bad one stops the start.
+  static void CheckAll();
 
   explicit operator bool() const { return _asset != nullptr; }
   const std::string& Name() const;
@@ -24,9 +26,12 @@ class AudioClip {
   bool operator==(const AudioClip&) const = default;
 
  private:
+  friend class AudioSource;
+
   AudioAsset* _asset = nullptr;
 };
 
+/// Silent while it is disabled.
 class AudioSource : public Component {
  public:
   AudioClip clip;
@@ -45,6 +50,12 @@ class AudioSource : public Component {
   void SetMuted(bool isMuted);
 
  private:
+  void OnDisable() override { Stop(); }
+
+  void Begin(AudioClip sound, bool isLooping);
+  float Loudness() const { return _isMuted ? 0 : _volume; }
+
+  double _endsAt = 0;  // on the sound clock
   float _volume = 1;
   bool _isMuted = false;
 };

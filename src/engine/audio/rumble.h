@@ -16,4 +16,14 @@ class RumbleController : public Component {
   void Play(std::vector<RumblePart> pattern);
   /// The strength of this moment.
   float Strength() const;
+
+ private:
+  void Update() override;
+  void OnDisable() override { Play({}); }
+
+  const RumblePart* CurrentPart() const;
+
+  std::vector<RumblePart> _pattern;
+  double _startedAt = 0;
+  const RumblePart* _sentPart = nullptr;
 };
