@@ -54,7 +54,7 @@ quit_game_with() {
   game=
 }
 
-disk_state() { find "$scratch/disk" -printf '%p %s %T@\n' | sort; }
+disk_state() { find "$scratch/disk" -type d -print -o -printf '%p %s %T@\n' | sort; }
 
 # Takes the name of the case, then the command.
 expect_exit_2() {

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/game_flags.h"
+#include "engine/audio/audio_device.h"
 #include "engine/runtime.h"
 #include "engine/window/window.h"
 #include "platform/files.h"
@@ -19,6 +20,7 @@ void Play(int argc, char** argv) {
   SetUpGame(run);
   Window window(run, flags->settings.app.name, flags->size);
 
+  AudioDevice::Open();
   run.Start(FIRST_SCENE);
   window.RunUntilQuit();
 }

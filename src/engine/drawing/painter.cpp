@@ -65,11 +65,12 @@ std::array<Band, 3> Bands(std::array<float, 4> picture, std::array<float, 4> are
     const float first = std::max(picture[i], low);
     const float last = std::min(picture[i + 1], high);
     if (first > last) continue;
+    // A band that has no width in the picture stretches its one line of pixels.
     const float length = picture[i + 1] - picture[i];
-    bands[i] = {
-        length > 0 ? std::lerp(area[i], area[i + 1], (first - picture[i]) / length) : area[i],
-        length > 0 ? std::lerp(area[i], area[i + 1], (last - picture[i]) / length) : area[i + 1],
-        (first - low) / (high - low), (last - low) / (high - low)};
+    const float from = length > 0 ? (first - picture[i]) / length : 0;
+    const float to = length > 0 ? (last - picture[i]) / length : 1;
+    bands[i] = {std::lerp(area[i], area[i + 1], from), std::lerp(area[i], area[i + 1], to),
+                (first - low) / (high - low), (last - low) / (high - low)};
   }
   return bands;
 }
