@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/per_run.h"
+#include "engine/drawing/surface.h"
 #include "engine/text/utf8.h"
 #include "platform/startup_error.h"
 
@@ -31,7 +32,6 @@ struct Fonts {
 };
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 FontHandle Open(const char* fileName) {
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float SMALLEST_RASTER = 16;  // pixels
+constexpr float SMALLEST_RASTER = 24;  // pixels
 constexpr float LARGEST_RASTER = 256;
 constexpr int BORDER = 2;
 /// Outline widths are rounded to steps of this share of the size.

@@ -9,8 +9,10 @@ namespace {
 // Shares of the font size.
 constexpr float LINE_GAP = 0.14f;
 constexpr float PICTURE_HEIGHT = 1.1f;
-/// Letters move apart by this share of their outline, so that it shows between them.
+
+// Letters and words move apart by these shares of their outline, which would else clog the gaps.
 constexpr float OUTLINE_TRACKING = 0.2f;
+constexpr float OUTLINE_WORD_GAP = 0.5f;
 
 constexpr float SMALLEST_SCALE = 0.05f;
 /// A text would sooner shrink this far than have a word split over two lines.
@@ -59,6 +61,7 @@ void TextLayout::Measure(std::span<const Sprite> sprites) {
     } else if (!IsBreak(symbol)) {
       Font& font = Font::Get(symbol.isBold);
       measured.width = symbol.size * font.Advance(symbol.character);
+      if (IsBlank(symbol)) measured.width += symbol.size * _style.outline * OUTLINE_WORD_GAP;
       measured.kerning = symbol.size * _style.outline * OUTLINE_TRACKING;
       if (i > 0 && CanKern(_symbols[i - 1], symbol)) {
         measured.kerning += symbol.size * font.Kerning(_symbols[i - 1].character, symbol.character);

@@ -96,7 +96,9 @@ void Text::Draw(Painter& painter) {
 
   for (const PlacedSymbol& symbol : symbols) {
     if (symbol.sprite || _style.outline <= 0) continue;
-    const Color color = _style.outlineColor * Color::White().WithAlpha(fillOf(symbol).a);
+    // Outlines overlap and show through a fading fill, so they fade ahead of it.
+    const float alpha = fillOf(symbol).a;
+    const Color color = _style.outlineColor.WithAlpha(_style.outlineColor.a * alpha * alpha);
     PaintGlyph(painter, symbol, center, _style.outline, color);
   }
   for (const PlacedSymbol& symbol : symbols) {
