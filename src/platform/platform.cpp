@@ -1,5 +1,11 @@
 #include "platform/platform.h"
 
+namespace {
+
+constexpr std::chrono::milliseconds LAST_REQUESTS_GRACE(800);
+
+}  // namespace
+
 Platform::Platform(PlatformOptions options)
     : settings(std::move(options.settings)),
       assetsDir(std::move(options.assetsDir)),
@@ -15,6 +21,7 @@ Platform::~Platform() { StopWorkers(); }
 void Platform::Begin() { outbox.Begin(); }
 
 void Platform::StopWorkers() {
+  pool.WaitIdle(LAST_REQUESTS_GRACE);
   http.Close();
   pool.Stop();
 }

@@ -29,7 +29,8 @@ class Platform {
 
   /// The start has been accepted.
   void Begin();
-  /// Cancels all HTTP and joins the pool. Call it before destroying anything that jobs use.
+  /// Gives the newest jobs a moment to finish, then cancels all HTTP and joins the pool. Call it
+  /// before destroying anything that jobs use.
   void StopWorkers();
 
   Settings settings;

@@ -10,13 +10,18 @@ BOOST_DESCRIBE_ENUM(Settings::Local::Review, Ok, Error)
 BOOST_DESCRIBE_ENUM(Settings::Local::Notifications, Granted, Denied)
 
 BOOST_DESCRIBE_STRUCT(Settings::App, (), (id, name, version))
-BOOST_DESCRIBE_STRUCT(Settings::Urls, (), (probe, eventLog, abGateway, privacyPolicy))
+BOOST_DESCRIBE_STRUCT(Settings::Urls, (),
+                      (probe, eventLog, abGateway, privacyPolicy, netCheck, netCheckPersian,
+                       netCheckChinese))
+BOOST_DESCRIBE_STRUCT(Settings::Attribution, (),
+                      (appToken, eventInterstitialShowToken, eventInterstitialDisplayedToken,
+                       eventRewardedShowToken, eventRewardedDisplayedToken))
 BOOST_DESCRIBE_STRUCT(Settings::Monetization, (),
                       (androidTestId, iOSTestId, androidUnitId, iOSUnitId, appOpenAdUnitId,
                        purchaseEventToken))
 BOOST_DESCRIBE_STRUCT(Settings::Local, (),
                       (ads, store, consent, review, notifications, remoteConfig, remoteConfigDelay))
-BOOST_DESCRIBE_STRUCT(Settings, (), (app, storageKey, urls, monetization, local))
+BOOST_DESCRIBE_STRUCT(Settings, (), (app, storageKey, urls, attribution, monetization, local))
 
 namespace {
 

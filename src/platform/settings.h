@@ -22,6 +22,19 @@ struct Settings {
     std::string eventLog;
     std::string abGateway;
     std::string privacyPolicy;
+    // Pages of the publisher SDK's own network check, by the device's language.
+    std::string netCheck;
+    std::string netCheckPersian;
+    std::string netCheckChinese;
+  };
+
+  /// The game's tokens at the install-attribution service.
+  struct Attribution {
+    std::string appToken;
+    std::string eventInterstitialShowToken;
+    std::string eventInterstitialDisplayedToken;
+    std::string eventRewardedShowToken;
+    std::string eventRewardedDisplayedToken;
   };
 
   /// How the ad and attribution services know this game.
@@ -55,6 +68,7 @@ struct Settings {
   App app;
   std::string storageKey;  // Base64 of 16 bytes; never log it
   Urls urls;
+  std::optional<Attribution> attribution;  // without it that service is not started
   Monetization monetization;
   Local local;
 

@@ -3,23 +3,32 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
 constexpr int CANCEL_POLL_MS = 20;
 constexpr long MAX_REDIRECTS = 5;
-constexpr std::size_t MAX_BODY_BYTES = 8 << 20;
 constexpr double MIN_TIMEOUT = 0.001;  // libcurl takes 0 for no limit
 constexpr double MAX_TIMEOUT = 86400;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
+struct Download {
+  const WebRequest& request;
+  CURL* easy;
+  std::string& body;
+};
+
 std::size_t AppendToBody(char* data, std::size_t, std::size_t size, void* target) {
-  auto& body = *static_cast<std::string*>(target);
-  if (body.size() + size > MAX_BODY_BYTES) return CURL_WRITEFUNC_ERROR;
+  const auto& [request, easy, body] = *static_cast<Download*>(target);
+  if (body.size() + size > request.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
   body.append(data, size);
+
+  curl_off_t length = 0;
+  curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (request.onProgress && length > 0)
+    request.onProgress(static_cast<double>(body.size()) / length);
   return size;
 }
 
@@ -100,10 +109,11 @@ WebResponse HttpClient::Exchange(const WebRequest& request, int generation,
   const Owned<curl_slist, curl_slist_free_all> headers(MakeHeaderList(request));
   const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
   WebResponse response;
+  Download download{request, easy.get(), response.body};
   Configure(easy.get(), request);
   curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &AppendToBody);
-  curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &download);
 
   response.error = Transfer(
       easy.get(), [&] { return _closed || _generation != generation || stop.stop_requested(); });

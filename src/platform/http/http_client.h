@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stop_token>
@@ -12,7 +13,10 @@ struct WebRequest {
   std::string method = "GET";
   std::map<std::string, std::string> headers;
   std::string body;
-  double timeout = 30;  // seconds on the system's clock, for the whole exchange
+  double timeout = 30;                  // seconds on the system's clock, for the whole exchange
+  std::size_t maxReplyBytes = 8 << 20;  // a longer answer is a failure
+  /// Told the share of the answer that has come, on the request's thread, if its length is known.
+  std::function<void(double)> onProgress;
 };
 
 struct WebResponse {

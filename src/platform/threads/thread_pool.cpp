@@ -18,6 +18,7 @@ void ThreadPool::Post(std::function<void()> job) {
   const std::lock_guard lock(_mutex);
   if (_stopped) return;
   _jobs.push_back(std::move(job));
+  _lastPost = std::chrono::steady_clock::now();
   ++_unfinished;
   if (_unfinished > _threads.size() && _threads.size() < MAX_THREADS) {
     _threads.emplace_back(&ThreadPool::Work, this);
@@ -28,6 +29,11 @@ void ThreadPool::Post(std::function<void()> job) {
 void ThreadPool::WaitIdle() {
   std::unique_lock lock(_mutex);
   _idle.wait(lock, [this] { return _unfinished == 0; });
+}
+
+void ThreadPool::WaitIdle(std::chrono::milliseconds patience) {
+  std::unique_lock lock(_mutex);
+  _idle.wait_until(lock, _lastPost + patience, [this] { return _unfinished == 0; });
 }
 
 void ThreadPool::Stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -19,6 +20,9 @@ class ThreadPool {
   void Post(std::function<void()> job);
   /// Returns once no job is queued or running. Not for use inside a job.
   void WaitIdle();
+  /// The same, but gives up once the newest job is older than `patience`, as one that hangs on the
+  /// network will be.
+  void WaitIdle(std::chrono::milliseconds patience);
   /// Finishes the jobs posted so far and joins the threads.
   void Stop();
 
@@ -30,6 +34,7 @@ class ThreadPool {
   std::condition_variable _idle;
   std::deque<std::function<void()>> _jobs;
   std::vector<std::thread> _threads;
+  std::chrono::steady_clock::time_point _lastPost;
   std::size_t _unfinished = 0;
   bool _stopped = false;
 };

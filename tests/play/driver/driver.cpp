@@ -14,11 +14,15 @@ class RecordingUrlOpener : public UrlOpener {
   }
 };
 
-/// Without a server to wait for, letting the workers finish between frames makes runs repeatable.
+constexpr std::chrono::milliseconds SERVER_PATIENCE(250);
+
+/// Letting the workers finish between frames makes runs repeatable; only a slow server is left
+/// behind.
 void SettleWorkers() {
   Platform& host = Runtime::Host();
   const Settings::Urls& urls = host.settings.urls;
-  if (urls.probe.empty() && urls.eventLog.empty() && urls.abGateway.empty()) host.pool.WaitIdle();
+  if (urls.eventLog.empty() && urls.abGateway.empty()) return host.pool.WaitIdle();
+  host.pool.WaitIdle(SERVER_PATIENCE);
 }
 
 }  // namespace

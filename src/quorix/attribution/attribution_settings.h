@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace quorix {
+
+/// The tokens of the attribution service, which come with the build settings.
+struct QuorixAdjustSettings : Settings::Attribution {
+  /// Nothing when the build has none.
+  static std::optional<QuorixAdjustSettings> LoadInstance();
+};
+
+/// The settings of the other attribution service, for games that use it.
+struct AppsFlyerSettings {
+  std::string devKey;
+  std::string appID;
+  bool getConversionData = false;
+};
+
+}  // namespace quorix

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace quorix {
+
+enum class AdType { Banner, Interstitial, Reward, AppOpen };
+BOOST_DESCRIBE_ENUM(AdType, Banner, Interstitial, Reward, AppOpen)
+
+}  // namespace quorix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorix {
+
+/// Reports each stretch of play, from the launch or a continue to the next stop, as a session
+/// record.
+class PlayTimeCheckService {
+ public:
+  static void Init();
+
+  /// Unix seconds of the launch.
+  static std::int64_t SessionStartTime();
+};
+
+}  // namespace quorix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "quorix/utils/q_time.h"
+
+namespace quorix {
+
+/// Sends a retention record on the first run, and on the first run of each later local day.
+class RetentionCheckService {
+ public:
+  static void Init();
+
+  /// Whole days since the first run.
+  static int Retention();
+  static Date FirstLoginDate();
+};
+
+}  // namespace quorix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/json/json.h"
+
+namespace quorix {
+
+/// Anything that the publisher's event log can take.
+class IFlexLog {
+ public:
+  virtual ~IFlexLog() = default;
+
+  /// Unix milliseconds.
+  virtual std::int64_t CreatedTime() const = 0;
+  /// The class's name, unless the kind has an event name of its own.
+  virtual std::string Event() const;
+  /// Queues the record for the next batch.
+  virtual void Send();
+  virtual void WriteFields(Json& object) const = 0;
+};
+
+/// Base of records without the common header.
+class PlainFlexLog : public IFlexLog {
+ public:
+  std::int64_t CreatedTime() const override { return clientCreateDate; }
+  void WriteFields(Json& object) const override;
+
+  std::int64_t clientCreateDate;
+
+ protected:
+  PlainFlexLog();
+};
+
+}  // namespace quorix
