@@ -63,11 +63,12 @@ void WaitingRoutines(benchmark::State& state) {
     Scenes::ActiveRoot().AddChild("Waiter").Add<Component>().StartRoutine(WaitInEveryWay());
   }
   run.Frames(WARM_UP_FRAMES);
+  DrawList::Prepare();
 
   const AllocationCounter allocations(state);
   for (auto _ : state) {
     run.Frames();
-    benchmark::DoNotOptimize(DrawList::Prepare());
+    DrawList::Prepare();
   }
 }
 BENCHMARK(WaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
