@@ -1,0 +1,4 @@
+/// The kinds of battle.
+#pragma once
+
+enum class GameModeType { Campaign, BossDungeon };
