@@ -23,8 +23,9 @@ target_compile_definitions(basics INTERFACE _REENTRANT GLM_FORCE_CTOR_INIT)
 target_link_libraries(basics INTERFACE
   Threads::Threads glm::glm nlohmann_json::nlohmann_json Boost::headers fmt::fmt)
 
+# Not the JSON library itself: its templates would cost every file a second.
 set(PRECOMPILED_HEADERS
   <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional>
-  <map> <memory> <mutex> <optional> <span> <string> <thread> <unordered_map> <vector>
+  <map> <memory> <mutex> <optional> <ranges> <span> <string> <thread> <unordered_map> <vector>
   <boost/describe.hpp> <boost/mp11.hpp> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp>
-  <glm/vec2.hpp> <nlohmann/json.hpp>)
+  <glm/vec2.hpp> <nlohmann/json_fwd.hpp>)
