@@ -16,6 +16,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/ref.h"
+#include "framework/catalogues/content_codecs.h"
 
 /// A catalogue's file, or a place inside it. Every failure is a `StartupError` naming both.
 class CatalogueFile {

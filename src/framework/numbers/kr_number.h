@@ -12,6 +12,8 @@
 #include <concepts>
 #include <string>
 
+#include "platform/json/json.h"
+
 struct KRNumber {
   static constexpr float STEP_VALUE = 1000;
   static constexpr int SUFFIX_COUNT = 168;
@@ -54,6 +56,13 @@ struct KRNumber {
   std::string ToString() const { return FormatStringWithInteger(); }
 };
 BOOST_DESCRIBE_STRUCT(KRNumber, (), (currentValue, hsIndex))
+
+/// Written as its two fields. A plain number is read too, which is how catalogues give amounts.
+template <>
+struct JsonCodec<KRNumber> {
+  static Json Write(const KRNumber& number);
+  static void Read(const Json& json, KRNumber& number);
+};
 
 KRNumber operator+(KRNumber a, KRNumber b);
 KRNumber operator-(KRNumber a, KRNumber b);

@@ -35,7 +35,8 @@ auto& Find(auto& stats, CharacterStatType type) {
 }  // namespace
 
 void BaseStat::InitWithBuff(const StoneData* /*stoneData*/) {
-  if (const auto buff = BuffOf(statType)) initValue *= PlayerModel::Instance().GetBuffWithStat(*buff);
+  if (const auto buff = BuffOf(statType))
+    initValue *= PlayerModel::Instance().GetBuffWithStat(*buff);
   Init();
 }
 

@@ -10,7 +10,8 @@
 class StoneData;
 
 enum class CharacterStatType { Health, Damage, MoveSpeed, AttackSpeed, AttackRange, DropCoin };
-BOOST_DESCRIBE_ENUM(CharacterStatType, Health, Damage, MoveSpeed, AttackSpeed, AttackRange, DropCoin)
+BOOST_DESCRIBE_ENUM(CharacterStatType, Health, Damage, MoveSpeed, AttackSpeed, AttackRange,
+                    DropCoin)
 inline constexpr int CHARACTER_STAT_COUNT = 6;
 
 struct BaseStat {

@@ -92,7 +92,9 @@ const GenesisData& AllTimelineData::PlayerAge() const {
   return Age(PlayerModel::PlayerAgeInfo().currentUnlockAge);
 }
 
-float AllTimelineData::GetCurrentHpConfigEnemy() const { return GetHpConfigEnemy(PlayerTimeline()); }
+float AllTimelineData::GetCurrentHpConfigEnemy() const {
+  return GetHpConfigEnemy(PlayerTimeline());
+}
 
 float AllTimelineData::GetHpConfigEnemy(int timeline) const {
   return baseHpEnemy + baseEachHpEnemy * static_cast<float>(timeline);

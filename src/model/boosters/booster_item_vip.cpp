@@ -17,7 +17,9 @@ PlayerInfoBoosterItemVip& BoosterItemVip::PlayerBoosterItemInfoVip() const {
   return *_playerInfo;
 }
 
-float BoosterItemVip::GetBuffDmg() const { return dmgs.at(PlayerBoosterItemInfoVip().currentLevel); }
+float BoosterItemVip::GetBuffDmg() const {
+  return dmgs.at(PlayerBoosterItemInfoVip().currentLevel);
+}
 
 float BoosterItemVip::GetBuffHp() const { return hps.at(PlayerBoosterItemInfoVip().currentLevel); }
 

@@ -12,7 +12,8 @@ constexpr int DUNGEON_ARMY_AGE = 3;
 
 std::vector<PlayerUnitUnlockStatus> OnlyMelee() {
   std::vector<PlayerUnitUnlockStatus> units;
-  for (const TierType tier : MembersOf<TierType>()) units.push_back({tier, tier == TierType::Melee});
+  for (const TierType tier : MembersOf<TierType>())
+    units.push_back({tier, tier == TierType::Melee});
   return units;
 }
 

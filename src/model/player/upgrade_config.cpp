@@ -30,7 +30,8 @@ KRNumber UpgradeConfig::GetBaseHealth(int level, int age) {
 
 KRNumber UpgradeConfig::GetCurrentBaseHealth() {
   const PlayerAgeInfo& player = PlayerModel::PlayerAgeInfo();
-  return GetBaseHealth(player.UpgradeLevel(UpgradeStatType::CrystalHealth), player.currentUnlockAge);
+  return GetBaseHealth(player.UpgradeLevel(UpgradeStatType::CrystalHealth),
+                       player.currentUnlockAge);
 }
 
 KRNumber UpgradeConfig::GetCostUpgradeBaseHealth(int level, int age) {

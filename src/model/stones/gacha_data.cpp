@@ -48,8 +48,10 @@ float GachaLevelProbability::GetProbability(StoneRarityType rarity) const {
 }
 
 void JsonCodec<GachaLevelProbability>::Read(const Json& json, GachaLevelProbability& row) {
-  row.probabilities = ReadEnumTable<StoneRarityType, float>(
-      json, [](StoneRarityType rarity, float odds) { return ProbabilityWithRarity{rarity, odds}; });
+  row.probabilities =
+      ReadEnumTable<StoneRarityType, float>(json, [](StoneRarityType rarity, float odds) {
+        return ProbabilityWithRarity{rarity, odds};
+      });
 }
 
 PlayerGachaInfo& GachaData::PlayerInfo() {

@@ -35,7 +35,8 @@ const StoneData::BuffTotals& StoneData::GetTotalStoneBuffInfos() {
   for (const StoneItem& stone : stoneItems) {
     const int level = stone.PlayerInfo().currentLevel;
     if (level == 0) continue;
-    for (const StoneBuffInfo& buff : stone.buffInfos) _totals[buff.buffType] += buff.GetValue(level);
+    for (const StoneBuffInfo& buff : stone.buffInfos)
+      _totals[buff.buffType] += buff.GetValue(level);
   }
   return _totals;
 }

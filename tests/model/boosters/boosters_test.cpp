@@ -24,7 +24,9 @@ class BoostersTest : public ModelTest {
   static BoosterItemVip& Vip() { return BoosterData::GetInstance().boosterItemVip; }
   static BlessingItem& Might() { return BoosterData::GetInstance().Blessing(BoosterType::Attack); }
   static float TimeLeft() { return Might().PlayerBoosterItemInfo().durationBlessing; }
-  static float Attack() { return PlayerModel::Instance().GetBuffWithStat(StoneBuffType::UnitAttack); }
+  static float Attack() {
+    return PlayerModel::Instance().GetBuffWithStat(StoneBuffType::UnitAttack);
+  }
 
   void Fight(double seconds) {
     Boosters().StartUseBlessing();

@@ -108,8 +108,12 @@ TEST_F(StonesTest, MultiplierSumsTheLevelsOfAllStones) {
 TEST_F(StonesTest, MultiplierNeverReturnsToTheSaveAfterItsFirstCall) {
   Factor(StoneBuffType::CoinGain);
   // Any of these, if read again, would be set aside.
-  const auto keys = {"stdk_key_0", "stdk_key_95", "booster_item_key_Food", "booster_item_key_Hp",
-                     "booster_item_key_Attack", "booster_vip_item_key_Attack"};
+  const auto keys = {"stdk_key_0",
+                     "stdk_key_95",
+                     "booster_item_key_Food",
+                     "booster_item_key_Hp",
+                     "booster_item_key_Attack",
+                     "booster_vip_item_key_Attack"};
   for (const char* key : keys) {
     ASSERT_NE(Stored(key), "") << key;
     LocalStorageUtils::SetString(key, "rubble");
