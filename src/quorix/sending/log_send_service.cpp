@@ -27,8 +27,18 @@ LogSendService::LogSendService() : _waitingQueue(QUEUE_LIMIT) {
   std::make_shared<RepeatAction>([this] { FlushQueue(); }, FLUSH_PERIOD)->Schedule();
 }
 
+void LogSendService::Enqueue(DataWrapper envelope) {
+  const std::lock_guard lock(_moving);
+  _waitingQueue.Enqueue(std::move(envelope));
+}
+
+Envelopes LogSendService::Waiting() const {
+  const std::lock_guard lock(_moving);
+  return _waitingQueue.ToList();
+}
+
 void LogSendService::FlushQueue() {
-  const Envelopes sent = _waitingQueue.ToList();
+  const Envelopes sent = Waiting();
   if (sent.empty() || sent.front().URL().empty()) return;
   try {
     BatchWrapper(sent).Send();
@@ -48,7 +58,9 @@ void LogSendService::SaveRequest() {
 
 void LogSendService::LoadRequests() {
   const std::lock_guard lock(_moving);
+  const Envelopes madeWhileStopped = _waitingQueue.Clear();
   _waitingQueue.EnqueueAll(SavedEnvelopes());
+  _waitingQueue.EnqueueAll(madeWhileStopped);
   QDataPool::Instance().Delete(CACHED_REQUEST_LIST);
 }
 

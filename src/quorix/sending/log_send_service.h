@@ -19,7 +19,8 @@ class LogSendService : public QSingleton<LogSendService> {
   LogSendService();
 
   /// Any thread. When the queue is full, the oldest envelope is dropped.
-  void Enqueue(DataWrapper envelope) { _waitingQueue.Enqueue(std::move(envelope)); }
+  void Enqueue(DataWrapper envelope);
+  std::vector<DataWrapper> Waiting() const;
   /// Blocks, so never on the main thread.
   void FlushQueue();
   void SaveRequest();
@@ -31,7 +32,7 @@ class LogSendService : public QSingleton<LogSendService> {
 
   QLimitQueue<DataWrapper> _waitingQueue;
   /// Held while envelopes move between the queue and the store, and never during a request.
-  std::mutex _moving;
+  mutable std::mutex _moving;
 };
 
 }  // namespace quorix
