@@ -55,12 +55,15 @@ std::vector<Json> SdkTest::BatchedEnvelopes() const {
   std::vector<Json> envelopes;
   for (const LoopbackServer::Request& request : eventLog.Requests()) {
     if (request.path != "/batch/event-log-v2") continue;
-    for (const Json& text : ParseJson(request.body)) envelopes.push_back(ParseJson(text.get<std::string>()));
+    for (const Json& text : ParseJson(request.body))
+      envelopes.push_back(ParseJson(text.get<std::string>()));
   }
   return envelopes;
 }
 
-std::vector<Json> SdkTest::Batched(std::string_view event) const { return RecordsIn(BatchedEnvelopes(), event); }
+std::vector<Json> SdkTest::Batched(std::string_view event) const {
+  return RecordsIn(BatchedEnvelopes(), event);
+}
 
 std::vector<Json> SdkTest::SentSingly(std::string_view event) const {
   std::vector<Json> envelopes;

@@ -11,7 +11,9 @@ class AttributionTest : public SdkTest {
  protected:
   AttributionTest() {
     buildScene = QuorixSDKInit::AddAppsflyer;
-    beforeStart = [] { Runtime::Host().services.attribution = std::make_unique<LocalAttribution>(); };
+    beforeStart = [] {
+      Runtime::Host().services.attribution = std::make_unique<LocalAttribution>();
+    };
   }
 
   static AdjustValues InHeader() { return QPropertyLog("", "", 0, 0).adjust; }

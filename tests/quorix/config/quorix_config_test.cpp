@@ -83,7 +83,11 @@ TEST_F(ConfigTest, ABadAnswerKeepsTheStoredOne) {
   gateway.Answer(200, ANSWER);
   Launch();
   const std::pair<int, std::string> answers[] = {
-      {500, "{}"}, {200, ""}, {200, "<html>"}, {200, "null"}, {200, R"({"configs": 3})"},
+      {500, "{}"},
+      {200, ""},
+      {200, "<html>"},
+      {200, "null"},
+      {200, R"({"configs": 3})"},
       {200, std::string(100'000, '[')},
       {200, R"({"runningAbTesting": ")" + std::string(1 << 20, 'x') + "\"}"}};
   for (const auto& [status, body] : answers) {
@@ -117,7 +121,8 @@ TEST_F(ConfigTest, ValuesAreConvertedWhereThatMakesSenseAndSkippedWhereNot) {
     Launch();
     const Tuning& got = Current();
     EXPECT_EQ(std::tie(got.waves, got.phases, got.speed, got.title),
-              std::tie(wanted.waves, wanted.phases, wanted.speed, wanted.title)) << value;
+              std::tie(wanted.waves, wanted.phases, wanted.speed, wanted.title))
+        << value;
   }
 }
 

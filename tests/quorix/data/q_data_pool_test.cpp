@@ -30,7 +30,8 @@ TEST_F(DataPoolTest, AValueOfAnotherTypeCountsAsAbsent) {
   Launch();
   QDataPool& pool = QDataPool::Instance();
   EXPECT_EQ(pool.GetOrDefault("a", 7), 7);
-  EXPECT_EQ(pool.Compute<int>("a", [](bool isPresent, int n) { return isPresent ? -1 : n + 1; }), 1);
+  EXPECT_EQ(pool.Compute<int>("a", [](bool isPresent, int n) { return isPresent ? -1 : n + 1; }),
+            1);
   EXPECT_EQ(pool.ComputeIfPresent<int>("b", [](int n) { return n; }), std::nullopt);
   pool.Compute<std::string>("c", [](bool, std::string) { return std::optional<std::string>(); });
   pool.ComputeIfPresent<int>("d", [](int& n) { ++n; });

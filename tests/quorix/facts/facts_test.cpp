@@ -23,7 +23,11 @@ class FactsTest : public SdkTest {
 
   void LaunchOnPhone(std::string androidId, OptionalText advertisingId) {
     beforeStart = [=] {
-      Runtime::Host().device = {.model = "M1", .type = "Handheld", .graphicsName = "G", .graphicsApi = "Api", .androidId = androidId};
+      Runtime::Host().device = {.model = "M1",
+                                .type = "Handheld",
+                                .graphicsName = "G",
+                                .graphicsApi = "Api",
+                                .androidId = androidId};
       Runtime::Host().services.advertisingId = std::make_unique<FakeAdvertisingId>(advertisingId);
     };
     Launch();
@@ -35,8 +39,11 @@ class FactsTest : public SdkTest {
 TEST_F(FactsTest, TheFirstValidCandidateBecomesTheDeviceIdForGood) {
   const std::string fingerprint = Sha1Hex("M1HandheldGApi");
   const std::tuple<std::string, OptionalText, std::string> cases[] = {
-      {"AB12", "ad-id", "AB12"}, {"UnKnown", "ad-id", "ad-id"}, {"abc", "ad-id", "ad-id"},
-      {"", "", fingerprint}, {"", std::nullopt, fingerprint}};
+      {"AB12", "ad-id", "AB12"},
+      {"UnKnown", "ad-id", "ad-id"},
+      {"abc", "ad-id", "ad-id"},
+      {"", "", fingerprint},
+      {"", std::nullopt, fingerprint}};
   for (const auto& [androidId, advertisingId, wanted] : cases) {
     game.Quit();
     std::filesystem::remove(DataFile());
@@ -72,7 +79,9 @@ TEST_F(FactsTest, TheFirstRunOfEachDaySendsOneRetentionRecord) {
 TEST_F(FactsTest, DaysAreThoseOfTheLocalClock) {
   beforeStart = [&] {
     constexpr int HAWAII_AND_A_HALF = -(10 * 3600 + 1800);
-    driversClock = std::exchange(Runtime::Host().clock, std::make_unique<SimulatedClock>(game.options.unixMillis, HAWAII_AND_A_HALF));
+    driversClock =
+        std::exchange(Runtime::Host().clock,
+                      std::make_unique<SimulatedClock>(game.options.unixMillis, HAWAII_AND_A_HALF));
   };
   Launch();
   game.Quit();

@@ -96,16 +96,20 @@ TEST_F(RecordsTest, AllNineKindsArriveWithTheirKeysInOrder) {
   for (const auto& [key, value] : facts.items()) EXPECT_EQ(header.at(key), value) << key;
 
   const Json envelope = BatchedEnvelopes().at(1);
-  EXPECT_EQ(envelope, (Json{{"clientSendTime", 1894010404500}, {"event", "q_sdk_level_data"},
-                            {"packageName", "com.example.crystalfront"}, {"platform", "android"},
-                            {"data", envelope.at("data")}, {"URL", eventLog.Url("/event-log-v2")}}));
+  EXPECT_EQ(envelope, (Json{{"clientSendTime", 1894010404500},
+                            {"event", "q_sdk_level_data"},
+                            {"packageName", "com.example.crystalfront"},
+                            {"platform", "android"},
+                            {"data", envelope.at("data")},
+                            {"URL", eventLog.Url("/event-log-v2")}}));
 }
 
 TEST_F(RecordsTest, ALevelIsAReplayOnceItHasBeenPassed) {
   const auto play = [](const char* difficulty, LevelStatus status) {
     QLevelLog record(5, difficulty, status, TimeSpan(1), 1);
     record.Send();
-    return std::tuple(record.status, record.level, record.failCount, record.playCount, record.apiId);
+    return std::tuple(record.status, record.level, record.failCount, record.playCount,
+                      record.apiId);
   };
   using enum LevelStatus;
   Launch();
@@ -134,7 +138,8 @@ TEST_F(RecordsTest, FaultyPurchasesAndFunnelStepsAreLoggedAndStillMade) {
 TEST_F(RecordsTest, ActionsNeedTheirSwitchExceptForTheOneSentAtAStop) {
   const auto steps = [](const std::vector<Json>& records) {
     std::vector<std::string> texts;
-    for (const Json& record : records) texts.push_back(record.value("aFrom$", "") + ">" + record.value("aTo$", ""));
+    for (const Json& record : records)
+      texts.push_back(record.value("aFrom$", "") + ">" + record.value("aTo$", ""));
     return texts;
   };
   Launch();
@@ -146,7 +151,8 @@ TEST_F(RecordsTest, ActionsNeedTheirSwitchExceptForTheOneSentAtAStop) {
   game.Resume();
   Play(16);
   EXPECT_THAT(steps(SentSingly("q_sdk_action_data")), ElementsAre("Shop>GameStop", "Map>GameStop"));
-  EXPECT_THAT(steps(Batched("q_sdk_action_data")), ElementsAre("GameStart>Map", "GameStop>GameContinue"));
+  EXPECT_THAT(steps(Batched("q_sdk_action_data")),
+              ElementsAre("GameStart>Map", "GameStop>GameContinue"));
 }
 
 TEST_F(RecordsTest, BannerRevenueIsSummedPerPlacementAtAStop) {

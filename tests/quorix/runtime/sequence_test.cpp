@@ -27,7 +27,8 @@ std::shared_ptr<Sequence> Failing(std::string message) {
 
 TEST_F(SequenceTest, AChainRunsItsPartsInTurnAndCancellingItStopsTheRunningOne) {
   bool droppedOut = false;
-  const auto counter = std::make_shared<SeqWrap<int>>(CountFrames, [&](auto) { droppedOut = true; });
+  const auto counter =
+      std::make_shared<SeqWrap<int>>(CountFrames, [&](auto) { droppedOut = true; });
   const auto pause = std::make_shared<YieldInstructionSequence>(std::make_unique<WaitSeconds>(1));
   const auto chain = std::make_shared<ChainSequence>(Sequences{pause, counter});
   chain->Start();

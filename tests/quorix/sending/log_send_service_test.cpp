@@ -77,8 +77,8 @@ TEST_F(SendingTest, OnlyABatchReplyEmptiesTheQueue) {
   Launch();
   Record(3);
   const std::pair<int, const char*> replies[] = {
-      {500, R"({"successCount": 3})"}, {200, ""}, {200, "<html>Sign in</html>"},
-      {200, R"({"status": "ok"})"}, {200, "null"}, {200, R"({"errors": "none"})"}};
+      {500, R"({"successCount": 3})"}, {200, ""},     {200, "<html>Sign in</html>"},
+      {200, R"({"status": "ok"})"},    {200, "null"}, {200, R"({"errors": "none"})"}};
   for (const auto& [status, body] : replies) {
     eventLog.Answer(status, body);
     Play(FLUSH_PERIOD);
@@ -145,7 +145,8 @@ TEST_F(SendingTest, ARejectedRecordIsLoggedWithoutItsPurchaseTokenAndNotSentAgai
   Launch();
   eventLog.AnswerWith([](const LoopbackServer::Request& request) {
     const Json error = {{"exception", "bad price"}, {"data", ParseJson(request.body)[0]}};
-    return LoopbackServer::Reply{200, DumpJson({{"failCount", 1}, {"errors", Json::array({error})}})};
+    return LoopbackServer::Reply{200,
+                                 DumpJson({{"failCount", 1}, {"errors", Json::array({error})}})};
   });
   QInAppLog("pack", 1, "USD", "shop", "T1", "secret-token", 0).Send();
   Play(2 * FLUSH_PERIOD);

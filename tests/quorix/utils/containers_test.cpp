@@ -38,7 +38,8 @@ TEST(LockMapTest, AKeyKeepsOutOtherThreadsUntilItsLastHoldEnds) {
 
 TEST(QConcurrentDictTest, ComputingIsAtomicAndAFailureFreesTheKey) {
   QConcurrentDict<std::string, int> counts;
-  EXPECT_THROW(counts.Compute("a", [](bool, int) -> int { throw std::runtime_error("no"); }), std::runtime_error);
+  EXPECT_THROW(counts.Compute("a", [](bool, int) -> int { throw std::runtime_error("no"); }),
+               std::runtime_error);
   {
     std::vector<std::jthread> threads;
     for (int i = 0; i < 4; ++i) {
