@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "platform/json/json_record.h"
+#include "framework/views/ui_popup.h"
 #include "play/driver/driver.h"
 #include "play/driver/sight.h"
 
@@ -34,7 +35,13 @@ Json SeeControls() {
   return controls;
 }
 
-Json SeePopups() { return Json::array(); }
+Json SeePopups() {
+  Json popups = Json::array();
+  for (const auto* popup : Scenes::TreeRoot().GetAllInChildren<UIPopupBase>(Search::ActiveOnly)) {
+    popups.push_back(TypeName(typeid(*popup)));
+  }
+  return popups;
+}
 
 Json SeeUnits() { return Json::array(); }
 
