@@ -11,9 +11,7 @@ class OverlayTest : public SceneTest {
     AddOverlays();
   }
 
-  static void AddOverlays() {
-    Template::Ui("Overlays", theme::AddOverlays).Instantiate(&Ui());
-  }
+  static void AddOverlays() { Template::Ui("Overlays", theme::AddOverlays).Instantiate(&Ui()); }
 
   /// Builds something whole and then shows it, behind the overlays.
   static RectTransform& Show(std::function<void(RectTransform&)> build) {

@@ -50,7 +50,7 @@ struct ComponentReference : AssetReference {
   }
 };
 
-class UIPopup;
-class UIView;
-using UIPopupReference = ComponentReference<UIPopup>;
-using UIViewReference = ComponentReference<UIView>;
+class UIPopupBase;
+class UIViewBase;
+using UIPopupReference = ComponentReference<UIPopupBase>;
+using UIViewReference = ComponentReference<UIViewBase>;

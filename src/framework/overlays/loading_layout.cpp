@@ -7,7 +7,8 @@ void BuildItem(RectTransform& root) {
   auto& item = root.Add<LoadingItem>();
   item.group = root.Add<CanvasGroup>();
   theme::AddDimmer(root, "Dimmer");
-  item.rotateGo = AddImage(root, "Spinner", place::Center({0, 0}, {260, 260}), "ui/spinner").GetRect();
+  item.rotateGo =
+      AddImage(root, "Spinner", place::Center({0, 0}, {260, 260}), "ui/spinner").GetRect();
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void SwapSpriteWhenSelected(CustomSelectButton& button, Image& image, Sprite sel
 template <class SelectButton>
 PriceButton<SelectButton> AddPriced(Node& parent, std::string name, const Placement& placement,
                                     const PriceLook& look) {
-  Image& plate = AddImage(parent, std::move(name), placement, ButtonSprite(ButtonColor::Grey).Name());
+  Image& plate =
+      AddImage(parent, std::move(name), placement, ButtonSprite(ButtonColor::Grey).Name());
   auto& button = AddSelectFlag<SelectButton>(MakeButton(plate.GetNode(), look.sound));
   SwapSpriteWhenSelected(button, plate, ButtonSprite(ButtonColor::Green));
 

@@ -1,5 +1,6 @@
 #include "framework/theme/frames.h"
 
+#include "framework/catalogues/object_finder.h"
 #include "framework/overlays/flash_panel_mediator.h"
 #include "framework/overlays/loading.h"
 #include "framework/overlays/loading_screen.h"
@@ -7,7 +8,6 @@
 #include "framework/overlays/reward_flight.h"
 #include "framework/overlays/toast.h"
 #include "framework/overlays/ui_transition.h"
-#include "framework/catalogues/object_finder.h"
 #include "framework/theme/buttons.h"
 #include "framework/views/animations/tween_animations.h"
 #include "framework/views/base_view.h"

@@ -10,8 +10,9 @@ void LayOutSampleScreen(T& screen) {
   theme::AddRibbon(root, "Title", place::Center({0, 300}, {800, theme::RIBBON_HEIGHT}),
                    TypeName<T>());
   if constexpr (requires { screen.nextBtn; }) {
-    screen.nextBtn = theme::AddButton(root, TypeName<T>() + ".nextBtn",
-                                      place::Center({0, 0}, theme::BUTTON_SIZE), {.caption = "Next"});
+    screen.nextBtn =
+        theme::AddButton(root, TypeName<T>() + ".nextBtn",
+                         place::Center({0, 0}, theme::BUTTON_SIZE), {.caption = "Next"});
   }
 }
 

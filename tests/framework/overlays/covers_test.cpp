@@ -64,7 +64,9 @@ TEST_F(CoverTest, WithoutTheFlashOnlyTheCallbacksRun) {
 TEST_F(CoverTest, TheTransitionWipesInAndOutOnRealTime) {
   Time::SetScale(0);
   UITransition& transition = UITransition::Instance();
-  const auto progress = [&] { return transition.material.GetFloat(Material::PropertyId("_Progress")); };
+  const auto progress = [&] {
+    return transition.material.GetFloat(Material::PropertyId("_Progress"));
+  };
   transition.Transition(Note("load"), whenReady);
   game.Frames(14);
   EXPECT_NEAR(progress(), 0.75, 0.04);

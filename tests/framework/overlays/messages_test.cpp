@@ -19,7 +19,8 @@ class MessageTest : public OverlayTest {
     std::vector<std::pair<std::string, long>> banners;
     for (const NotifyBarItem* banner : Shown<NotifyBarItem>()) {
       const Vec2 position = banner->content->AnchoredPosition();
-      if (position.x < 900) banners.emplace_back(banner->txtDes->GetText(), std::lround(position.y));
+      if (position.x < 900)
+        banners.emplace_back(banner->txtDes->GetText(), std::lround(position.y));
     }
     return banners;
   }

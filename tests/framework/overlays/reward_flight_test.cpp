@@ -59,9 +59,9 @@ TEST_F(RewardFlightTest, WhileTimeStandsStillIconsFlyOnButNoMoreComeOut) {
   game.Wait(0.42);
   EXPECT_THAT(Icons(), SizeIs(9));
   game.Wait(2);
-  EXPECT_LT(glm::distance(Icons(Search::IncludeInactive).at(8)->GetNode().Position(),
-                          counter.Position()),
-            0.001);
+  EXPECT_LT(
+      glm::distance(Icons(Search::IncludeInactive).at(8)->GetNode().Position(), counter.Position()),
+      0.001);
 }
 
 TEST_F(RewardFlightTest, ABurstWithoutACounterIsSkipped) {

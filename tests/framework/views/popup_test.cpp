@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
 #include "framework/views/ui_popup.h"
 #include "support/overlay_test.h"
 

@@ -1,4 +1,5 @@
 #include "engine/drawing/screen.h"
+
 #include "engine/ui/canvas.h"
 #include "framework/views/animations/tween_animations.h"
 #include "framework/views/base_view.h"

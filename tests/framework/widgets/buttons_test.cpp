@@ -186,7 +186,8 @@ TEST_F(WidgetTest, ACountUpPassesThroughGreenAndEndsOnTheExactValue) {
 }
 
 TEST_F(WidgetTest, AnAmountStaysCentredAndInsideItsRectangle) {
-  const theme::Amount amount = theme::AddAmount(Ui(), "Coins", place::Sized({300, 60}), theme::COIN);
+  const theme::Amount amount =
+      theme::AddAmount(Ui(), "Coins", place::Sized({300, 60}), theme::COIN);
   for (const char* figure : {"5", "999.99Az of a very long figure"}) {
     amount.text.SetText(figure);
     game.Frames();

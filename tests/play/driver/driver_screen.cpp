@@ -7,8 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "platform/json/json_record.h"
 #include "framework/views/ui_popup.h"
+#include "platform/json/json_record.h"
 #include "play/driver/driver.h"
 #include "play/driver/sight.h"
 
