@@ -9,7 +9,11 @@
 
 struct LoopbackServer::State {
   void Serve(const httplib::Request& in, httplib::Response& out) {
-    const Request request{in.method, in.path, {in.headers.begin(), in.headers.end()}, in.body};
+    Request request{in.method, in.path, {in.headers.begin(), in.headers.end()}, in.body};
+    // A form arrives taken apart, so its parts are listed in place of the body.
+    for (const auto& [name, part] : in.files) {
+      request.body += name + '|' + part.filename + '|' + part.content_type + '|' + part.content;
+    }
     std::unique_lock lock(mutex);
     requests.push_back(request);
     changed.notify_all();

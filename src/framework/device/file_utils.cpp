@@ -24,7 +24,7 @@ void GameUtils::EnumerateFiles(const fs::path& folder, std::vector<fs::path>& fi
   try {
     AppendFiles(folder, files);
   } catch (const fs::filesystem_error& error) {
-    KRLogger::LogError(fmt::format("Exception in Helper.EnumerateFiles {}", error.what()));
+    KRLogger::LogError(fmt::format("Exception in Helper.EnumerateFiles{}", error.what()));
   }
 }
 
