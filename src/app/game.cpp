@@ -4,21 +4,19 @@
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "framework/framework_setup.h"
-#include "local/attribution/local_advertising_id.h"
-#include "local/attribution/local_attribution.h"
+#include "local/local_services.h"
 #include "model/model_setup.h"
-#include "platform/platform.h"
 #include "quorix/quorix_sdk.h"
+#include "services/services_setup.h"
 
 void SetUpGame(Runtime& run) {
   SetUpFramework(run);
   SetUpModel(run);
   ConnectFrameworkToModel();
 
-  OutsideServices& services = Runtime::Host().services;
-  services.advertisingId = std::make_unique<LocalAdvertisingId>();
-  services.attribution = std::make_unique<LocalAttribution>();
+  InstallLocalServices();
+  SetUpServices();
   quorix::InstallSdk(run);
 
-  Scenes::Register(FIRST_SCENE, [](Node&) {});
+  Scenes::Register(FIRST_SCENE, AddServiceObjects);
 }

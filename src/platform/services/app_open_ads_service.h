@@ -14,7 +14,8 @@ struct AdValue {
   Precision precision = Precision::Unknown;
 };
 
-/// A loaded app-open ad, good for one showing. Once it is destroyed it raises nothing more.
+/// A loaded app-open ad, good for one showing. It may be destroyed from inside its own events,
+/// and then raises nothing more.
 class AppOpenAd {
  public:
   std::function<void()> onClosed;

@@ -1,0 +1,29 @@
+#include "framework/theme/theme.h"
+#include "services/remote/force_update_popup.h"
+
+ForceUpdatePopup& AddForceUpdatePopup(RectTransform& canvas) {
+  RectTransform& root = canvas.AddRect("ForceUpdatePopup", place::Fill());
+  root.SetActive(false);
+  auto& popup = root.Add<ForceUpdatePopup>();
+  RectTransform& body =
+      theme::AddPopupFrame(popup, {.title = "New Version", .size = {920, 880}, .closeName = ""})
+          .body;
+
+  theme::AddIcon(body, "Picture", place::Top({0, -10}, {260, 260}), "icons/update");
+  const Placement message = place::TopBand(290, 210, 20);
+  popup.requiredTxt = theme::AddLabel(
+      body, "ForceUpdatePopup.requiredTxt", message,
+      "This version is out of date. Please update the game to keep playing.", theme::BODY);
+  popup.optionalTxt = theme::AddLabel(
+      body, "ForceUpdatePopup.optionalTxt", message,
+      "A new version is ready. Update now to get the latest improvements!", theme::BODY);
+
+  RectTransform& row = body.AddRect("Buttons", place::BottomBand(0, theme::BUTTON_SIZE.y));
+  row.Add<RowLayout>(32.f);
+  const Placement button = place::Sized({370, theme::BUTTON_SIZE.y});
+  popup.cancelBtn = theme::AddButton(
+      row, "ForceUpdatePopup.cancelBtn", button,
+      {.caption = "Later", .color = theme::ButtonColor::Blue, .sound = theme::ClickSound::Silent});
+  popup.okBtn = theme::AddButton(row, "ForceUpdatePopup.okBtn", button, {.caption = "Update"});
+  return popup;
+}
