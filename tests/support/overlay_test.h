@@ -1,6 +1,8 @@
 /// A scene whose canvas has the theme's overlays, for testing popups, screens and widgets.
 #pragma once
 
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/sound_settings.h"
 #include "framework/theme/theme.h"
 #include "support/scene_test.h"
 
@@ -28,4 +30,18 @@ class OverlayTest : public SceneTest {
 
   /// The class names of the popups on the screen, back to front.
   std::vector<std::string> Popups() const { return game.See()["popups"]; }
+
+  /// The number of sounds asked for from now on.
+  const int& CountSounds() {
+    AudioManager::Instance();
+    game.Frames();
+    SoundSettings::Current().isSoundOn = [this] {
+      ++_soundCount;
+      return false;
+    };
+    return _soundCount;
+  }
+
+ private:
+  int _soundCount = 0;
 };

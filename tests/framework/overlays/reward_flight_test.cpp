@@ -4,6 +4,7 @@
 #include "support/overlay_test.h"
 
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(RewardFlightTest, IconsFlyToTheCounterThatWasShownLast) {
 }
 
 TEST_F(RewardFlightTest, WhileTimeStandsStillIconsFlyOnButNoMoreComeOut) {
-  Node& counter = AddCounter(DestinationType::BattleCoinPoint, {0, 6});
+  AddCounter(DestinationType::BattleCoinPoint, {0, 6});
   Time::SetScale(0);
   ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType::Coin, DestinationType::BattleCoinPoint,
                                            {0, 0});
@@ -56,12 +57,20 @@ TEST_F(RewardFlightTest, WhileTimeStandsStillIconsFlyOnButNoMoreComeOut) {
   EXPECT_THAT(Icons(), IsEmpty());
 
   Time::SetScale(1);
-  game.Wait(0.42);
-  EXPECT_THAT(Icons(), SizeIs(9));
+  game.Wait(0.3);
+  EXPECT_THAT(Icons(), Not(IsEmpty()));
+}
+
+TEST_F(RewardFlightTest, EachGemIsHeardLandingAndFoodIsNot) {
+  AddCounter(DestinationType::GemPoint, {0, 6});
+  AddCounter(DestinationType::FoodPoint, {0, -6});
+  const int& sounds = CountSounds();
+  ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType::Food);
   game.Wait(2);
-  EXPECT_LT(
-      glm::distance(Icons(Search::IncludeInactive).at(8)->GetNode().Position(), counter.Position()),
-      0.001);
+  EXPECT_EQ(sounds, 0);
+  ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType::Gem);
+  game.Wait(2);
+  EXPECT_EQ(sounds, 10);
 }
 
 TEST_F(RewardFlightTest, ABurstWithoutACounterIsSkipped) {

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/drawing/screen.h"
 #include "engine/ui/canvas.h"
 #include "framework/views/ui_popup.h"
 #include "support/overlay_test.h"
@@ -140,11 +141,11 @@ TEST_F(PopupTest, CloseAllReachesEveryPopupThatWasEverOpened) {
   Open<Shop>();
   Open<Quests>();
   Open<Detail>();
-  log.Clear();
+  const int& sounds = CountSounds();
   UIPopupBase::CloseAllPopup();
   game.Wait(0.5);
   EXPECT_THAT(Popups(), IsEmpty());
-  EXPECT_EQ(log.Count("Close View: "), 3);
+  EXPECT_EQ(sounds, 3);
 }
 
 TEST_F(PopupTest, APopupLostWithItsSceneIsSkippedAndMadeAgain) {
@@ -159,6 +160,23 @@ TEST_F(PopupTest, APopupLostWithItsSceneIsSkippedAndMadeAgain) {
   Open<Shop>();
   EXPECT_THAT(Popups(), ElementsAre("Shop"));
   EXPECT_TRUE(game.CanTap("Shop.okBtn"));
+}
+
+TEST_F(PopupTest, TheLargestFrameFitsEveryShapeOfScreen) {
+  UIPopupBase::GetPopupData().Add(+[](Unlisted& popup) {
+    const auto frame = theme::AddPopupFrame(popup, {"Title", {1000, 1640}});
+    popup.closeBtn = popup.outBtn = popup.okBtn = frame.closeBtn;
+  });
+  Open<Unlisted>();
+  for (const float width : {540.f, 411.f, 720.f}) {
+    Screen::Resize({width, 960});
+    game.Frames();
+    const Rect view = Camera::Main().View();
+    for (const char* part : {"Panel", "Ribbon", "Unlisted.closeBtn"}) {
+      const Rect area = Root().Find("PopupHolder")->Find(part)->AsRect()->WorldRect();
+      EXPECT_TRUE(view.Contains(area.min) && view.Contains(area.max)) << part << " at " << width;
+    }
+  }
 }
 
 TEST_F(PopupTest, APopupWithoutARowIsReportedAndNothingOpens) {
