@@ -69,12 +69,13 @@ void Body::StepAside() {
   _body->SetTransform(ToBox2d(_position), 0);
 }
 
-void Body::Meet(const Body& other) {
+void Body::Meet(Body& other) {
   if (!_move || other._move) return;
   const Vec2 toOther = other._position - _position;
   if (glm::dot(toOther, *_move) <= 0) return;
   _toBlocker = toOther;
   ++_blockers;
+  other._roomToMake += std::copysign(glm::length(*_move) * other.sidestep, toOther.y);
 }
 
 // Left alone, a body that walks straight into another would take seconds to slip off it. One that
@@ -94,7 +95,9 @@ void Body::BeginStep() {
     const b2MassData massData{weight, {0, 0}, 0};
     _body->SetMassData(&massData);
   }
-  _body->SetLinearVelocity(ToBox2d(_move ? Steered(*_move) / Time::FIXED_STEP : Vec2{0, 0}));
+  const Vec2 move = _move ? Steered(*_move) : Vec2{0, _roomToMake};
+  _body->SetLinearVelocity(ToBox2d(move / Time::FIXED_STEP));
+  _roomToMake = 0;
   _move.reset();
   _blockers = 0;
 }

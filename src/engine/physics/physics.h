@@ -29,6 +29,9 @@ class Body : public Component {
  public:
   /// Heavier bodies give way less.
   float mass = 1;
+  /// While it stands, it makes room along the y axis for one that walks into it, at this share of
+  /// that one's speed. So a row opens up for those who come from behind.
+  float sidestep = 0;
 
   Vec2 Position() const;
   /// Makes for that point during the next step, as far as others let it.
@@ -49,7 +52,7 @@ class Body : public Component {
   void Teleport();
   void PlaceNode(Vec2 position);
   void StepAside();
-  void Meet(const Body& other);
+  void Meet(Body& other);
   void BeginStep();
   void EndStep();
   Vec2 Steered(Vec2 move) const;
@@ -61,6 +64,7 @@ class Body : public Component {
   std::optional<Vec2> _move;  // a distance, so that it still makes sense after a teleport
   int _blockers = 0;          // standing bodies that it touches ahead
   Vec2 _toBlocker{0, 0};
+  float _roomToMake = 0;  // along the y axis, in this step
 };
 
 /// A shape of the `Body` on its node, or an immovable obstacle when the node has none. Sizes are
