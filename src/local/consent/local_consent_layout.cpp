@@ -8,8 +8,7 @@ void LayOutLocalConsent(LocalConsent& form) {
                    "Your Privacy");
   theme::AddIcon(panel, "Picture", place::Top({0, -130}, {220, 220}), "icons/shield");
   theme::AddLabel(panel, "Message", place::TopBand(370, 220, 90),
-                  "Ads keep this game free. Do you agree to see ads that are chosen for you?",
-                  theme::BODY);
+                  "Ads keep this game free. May we show you ads that suit you?", theme::BODY);
   theme::AddLabel(panel, "Note", place::TopBand(600, 100, 90),
                   "Test form: your answer stays on this device.", theme::NOTE);
   form.accept = theme::AddButton(panel, "LocalConsent.accept",
