@@ -80,9 +80,10 @@ TEST_F(StorageTest, FacadeRaisesOnADamagedEntryAndLeavesIt) {
         EncryptUtils::Encrypt("1,5"), EncryptUtils::Encrypt("2147483648")}) {
     Prefs().Set("n", stored);
     EXPECT_THROW(Store::GetInt("n"), StorageError) << stored;
-    EXPECT_THROW(Store::GetKRNumber("n"), StorageError) << stored;
     EXPECT_EQ(Prefs().Get("n"), stored);
   }
+  Store::SetString("big", R"({"currentValue":1.5,"hsIndex":"two"})");
+  EXPECT_THROW(Store::GetKRNumber("big"), StorageError);
   for (const char* notUtf8 : {"\xFF", "\xC3", "\xC0\x80", "\xED\xA0\x80"}) {
     Store::SetString("s", notUtf8);
     EXPECT_THROW(Store::GetString("s"), StorageError);
