@@ -68,6 +68,8 @@ class BaseGameMode : public Component {
   BaseCharacter& TakeFromPool(const Template& unitTemplate, Vec2 position, float scale = 1) const;
   /// Gives a unit its stats and adds it to the live ones.
   static void Enlist(BaseCharacter& unit, const CharacterStatInfo& statInfo, TeamId team);
+  /// The word and a number, which tells units apart in the log.
+  static void NameAtRandom(BaseCharacter& unit, std::string_view word);
   void SpawnCharacter(const GenesisUnit& unit, TeamId team);
   Vec2 GetSpawnPoint(TeamId team) const;
   static Vec2 GetSpawnGolemPoint();

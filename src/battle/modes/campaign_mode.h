@@ -21,7 +21,6 @@ class CampaignMode : public BaseGameMode {
   int Wave() const { return _wave; }
 
   void StartFight(int eAge, PhaseType phaseType) override;
-  void OnEndGame() override;
   /// Ends the fight and opens the next level, without a crystal having fallen.
   void Win();
 
@@ -52,7 +51,7 @@ class CampaignMode : public BaseGameMode {
   // In campaign_mode_waves.cpp.
   void SpawnEnemies() override;
   Routine SendWaves();
-  int ScriptedWaveCount(const CampaignEnemyInfo& script) const;
+  int WaveLimit() const;
   void SendWave(const std::vector<WaveWithTier>& groups);
   void SpawnUnitEnemy(const GenesisUnit& unit, TeamId teamId, int spawnCount, int startIndex);
   void CheckBossWaves(float healthPercent);
