@@ -1,0 +1,14 @@
+#include "app/lobby_wiring.h"
+
+#include "battle/lobby_link.h"
+#include "framework/catalogues/object_finder.h"
+#include "lobby/loading/no_internet_popup.h"
+#include "lobby/navigation/ui_manager.h"
+
+void ConnectLobby() {
+  LobbyLink& link = LobbyLink::Current();
+  link.gotoHome = [] { UIManager::Instance().GotoHome(); };
+  link.backDungeonScreen = [] { UIManager::Instance().BackDungeonScreen(); };
+
+  DebugActions::Current().openNoInternetPopup = [] { NoInternetPopup::OpenViewAsync(); };
+}

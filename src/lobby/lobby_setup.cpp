@@ -1,0 +1,19 @@
+#include "lobby/lobby_setup.h"
+
+#include "lobby/buffs/total_stone_buff_infos_popup.h"
+#include "lobby/loading/no_internet_popup.h"
+#include "lobby/settings/setting_popup.h"
+#include "lobby/shop/gold_exchange_popup.h"
+
+namespace {
+
+void AddLobbyPopups(PopupData& popups) {
+  popups.Add(LayOutGoldExchangePopup);
+  popups.Add(LayOutNoInternetPopup);
+  popups.Add(LayOutSettingPopup);
+  popups.Add(LayOutTotalStoneBuffInfosPopup);
+}
+
+}  // namespace
+
+void SetUpLobby() { AddLobbyPopups(UIPopupBase::GetPopupData()); }
