@@ -1,9 +1,12 @@
 #include "app/game.h"
 
+#include "app/lobby_wiring.h"
 #include "app/model_wiring.h"
+#include "app/scenes.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "framework/framework_setup.h"
+#include "lobby/lobby_setup.h"
 #include "local/local_services.h"
 #include "model/model_setup.h"
 #include "quorix/quorix_sdk.h"
@@ -18,5 +21,9 @@ void SetUpGame(Runtime& run) {
   SetUpServices();
   quorix::InstallSdk(run);
 
-  Scenes::Register(FIRST_SCENE, AddServiceObjects);
+  SetUpLobby();
+  ConnectLobby();
+
+  Scenes::Register(FIRST_SCENE, BuildLoadingScene);
+  Scenes::Register(MAIN_SCENE, BuildMainScene);
 }

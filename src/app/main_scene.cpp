@@ -8,6 +8,6 @@ void BuildMainScene(Node& root) {
   root.AddChild("StartUp").Add<StartUp>();
 
   RectTransform& canvas = AddCanvas(root, "Canvas");
-  const LobbyFrame lobby = AddLobbyFrame(canvas);
+  [[maybe_unused]] const LobbyFrame lobby = AddLobbyFrame(canvas);
   theme::AddOverlays(canvas);
 }

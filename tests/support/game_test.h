@@ -19,7 +19,7 @@ class GameTest : public DriverTest, protected PlayerShortcuts {
   /// With an empty data folder.
   void StartAsNewPlayer();
   /// From a save in which every feature is unlocked: the player is in the dungeon's age, and has
-  /// nothing to spend. `prepare` changes that through the model before the game starts.
+  /// nothing to spend. `prepare` changes that through the model while the game loads.
   void StartAsVeteran(const Preparation& prepare = [] {});
   /// From a new player's save that `prepare` has changed.
   void StartWith(const Preparation& prepare);

@@ -3,20 +3,12 @@
 #pragma once
 
 #include "model/ages/timeline_data.h"
-#include "model/player/player_model.h"
+#include "support/player_shortcuts.h"
 #include "support/scene_test.h"
 
-class ModelTest : public SceneTest {
+class ModelTest : public SceneTest, protected PlayerShortcuts {
  protected:
-  static constexpr double DAY = 24 * 60 * 60;  // seconds
-
   void SetUpRun(Runtime& run) override;
-
-  static PlayerAgeInfo& Progress() { return PlayerModel::PlayerAgeInfo(); }
-  static float Coins() { return PlayerModel::PlayerCoin().Value().ToFloat(); }
-  static float Gems() { return PlayerModel::PlayerLeaf().Value().ToFloat(); }
-  static void SetCoins(double amount) { PlayerModel::PlayerCoin().SetValue(KRNumber(amount)); }
-  static void SetGems(double amount) { PlayerModel::PlayerLeaf().SetValue(KRNumber(amount)); }
 
   /// Has the model believe that a battle runs at that speed, or that none does.
   static void PretendBattle(bool isRunning, float speed = 1);

@@ -33,6 +33,11 @@ void AddressableDataHolder::StartLoad(const DataReferenceInfo& info) {
       });
 }
 
+bool AddressableDataHolder::AllSucceeded() const {
+  const auto succeeded = [](const auto& entry) { return entry.second.Succeeded(); };
+  return _isInitialized && std::ranges::all_of(_cacheHandlers, succeeded);
+}
+
 Routine AddressableDataHolder::AwaitLoads() {
   do {
     co_await NextFrame();

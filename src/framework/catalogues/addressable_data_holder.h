@@ -36,6 +36,8 @@ class AddressableDataHolder : public ResourcesSingleton<AddressableDataHolder> {
   void Initialize();
   /// True once every load has ended, well or badly.
   bool Initialized() const { return _isInitialized; }
+  /// Every load has ended, and none has failed.
+  bool AllSucceeded() const;
 
   /// Null until `Initialized`, and after a failed load. Throws `std::out_of_range` for a class that
   /// is not listed.

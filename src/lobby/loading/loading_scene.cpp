@@ -59,7 +59,8 @@ Routine Download(Ref<LoadingScene> scene) {
 }  // namespace
 
 void LoadingScene::Start() {
-  FirebaseRemoteConfig::Instance().OnLoaded.AddListener([self = Ref(this)] { OnRemoteConfigLoaded(self); });
+  FirebaseRemoteConfig::Instance().OnLoaded.AddListener(
+      [self = Ref(this)] { OnRemoteConfigLoaded(self); });
   _textCt = StartRoutine(UpdateLoadingText());
   StartRoutine(DownloadBundles());
 }
@@ -104,14 +105,14 @@ Routine LoadingScene::GotoMainScene() {
   SetProgressJoinScene(0);
   for (float share = 0; share < percentFakeLoad;) {
     co_await NextFrame();
-    share += Time::DeltaTime() / fakeLoadTime1;
+    share += Time::Delta() / fakeLoadTime1;
     SetProgressJoinScene(share);
   }
 
   float timeLeft = maxTimeWaitRemoteData;
   while (timeLeft > 0 && !_isPreCheckComplete && !GameUtils::IsEditor()) {
     co_await NextFrame();
-    timeLeft -= Time::DeltaTime();
+    timeLeft -= Time::Delta();
   }
   FirebaseUtils::LogEventsAPI("loading_start");
   co_await IELoadScene();

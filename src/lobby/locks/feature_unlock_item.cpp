@@ -6,7 +6,8 @@
 #include "model/player/player_model.h"
 
 void FeatureUnlockItem::OnEnable() {
-  PlayerModel::PlayerBattleCount().onValueChange.AddListener(this, &FeatureUnlockItem::OnValueChange);
+  PlayerModel::PlayerBattleCount().onValueChange.AddListener(this,
+                                                             &FeatureUnlockItem::OnValueChange);
   GameSignal::Battle().EvolveAge.AddListener(this, &FeatureUnlockItem::OnValueChange);
   OnValueChange(0);
 }
@@ -17,7 +18,8 @@ void FeatureUnlockItem::OnDisable() {
 }
 
 void FeatureUnlockItem::Start() {
-  if (lockFeatureBtn) lockFeatureBtn->onClick.AddListener(this, &FeatureUnlockItem::ShowLockFeature);
+  if (lockFeatureBtn)
+    lockFeatureBtn->onClick.AddListener(this, &FeatureUnlockItem::ShowLockFeature);
 }
 
 void FeatureUnlockItem::OnValueChange(int) {

@@ -8,7 +8,8 @@
 
 void GeneralHeaderUI::OnEnable() {
   GameSignal::UI().OnUpdateGeneralHeader.AddListener(this, &GeneralHeaderUI::OnUpdateGeneralHeader);
-  GameSignal::Battle().OnChangeSelectGenesisBattle.AddListener(this, &GeneralHeaderUI::OnChangeGenesisBattle);
+  GameSignal::Battle().OnChangeSelectGenesisBattle.AddListener(
+      this, &GeneralHeaderUI::OnChangeGenesisBattle);
   OnChangeGenesisBattle(PlayerModel::PlayerAgeInfo().currentBattleAge);
 }
 

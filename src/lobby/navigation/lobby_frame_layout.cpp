@@ -28,10 +28,13 @@ struct TabLook {
 
 constexpr std::array<TabLook, UIManager::TAB_COUNT> TABS{{
     {"Battle", "icons/tab_battle", 0.38f, 0.62f},
-    {"Upgrades", "icons/tab_upgrade", 0.19f, 0.38f, FeatureType::Upgrade, DestinationType::UpgradePanelButtonPoint},
-    {"Stones", "icons/tab_stones", 0.62f, 0.81f, FeatureType::Stone, DestinationType::StonePanelButtonPoint},
+    {"Upgrades", "icons/tab_upgrade", 0.19f, 0.38f, FeatureType::Upgrade,
+     DestinationType::UpgradePanelButtonPoint},
+    {"Stones", "icons/tab_stones", 0.62f, 0.81f, FeatureType::Stone,
+     DestinationType::StonePanelButtonPoint},
     {"Shop", "icons/tab_shop", 0, 0.19f, FeatureType::Shop},
-    {"Dungeons", "icons/tab_dungeon", 0.81f, 1, FeatureType::Dungeon, DestinationType::DungeonScreenPoint},
+    {"Dungeons", "icons/tab_dungeon", 0.81f, 1, FeatureType::Dungeon,
+     DestinationType::DungeonScreenPoint},
 }};
 
 void AddCounter(Node& bar, PlayerCurrencyType type, float x) {
@@ -41,14 +44,18 @@ void AddCounter(Node& bar, PlayerCurrencyType type, float x) {
   view.type = type;
 
   const theme::Amount pill = theme::AddAmountPill(node, "PlayerCurrencyView.playerCurrencyTxt",
-                           place::Left({24, 0}, {330, theme::PILL_HEIGHT}), isCoin ? theme::COIN : theme::GEM);
+                                                  place::Left({24, 0}, {330, theme::PILL_HEIGHT}),
+                                                  isCoin ? theme::COIN : theme::GEM);
   pill.text.GetRect().SetPlacement(place::Fill({72, 6, 58, 6}));
-  pill.icon.GetNode().Add<DestinationPoint>(isCoin ? DestinationType::CoinPoint : DestinationType::GemPoint);
+  pill.icon.GetNode().Add<DestinationPoint>(isCoin ? DestinationType::CoinPoint
+                                                   : DestinationType::GemPoint);
   view.playerCurrencyTxt = pill.text;
 
   // The plus is small, so the button that takes its taps is larger than its picture.
-  RectTransform& plus = node.AddRect("PlayerCurrencyView.gotoBtn", place::Right({14, 0}, {116, 116}));
-  Node& plate = AddImage(plus, "Plate", place::Center({0, -3}, {86, 92}), "ui/button_green").GetNode();
+  RectTransform& plus =
+      node.AddRect("PlayerCurrencyView.gotoBtn", place::Right({14, 0}, {116, 116}));
+  Node& plate =
+      AddImage(plus, "Plate", place::Center({0, -3}, {86, 92}), "ui/button_green").GetNode();
   theme::AddIcon(plate, "Icon", place::Center({0, 7}, {52, 52}), "icons/plus");
   view.gotoBtn = theme::MakeButton(plus);
 }
@@ -61,11 +68,13 @@ Button& AddHeader(Node& parent) {
   header.Add<GeneralHeaderUI>().headerTxt = title;
   title.GetNode().Parent()->SetLocalScale(TITLE_SCALE);
 
-  Image& bar = AddImage(header, "Bar", place::TopBand(-BLEED, BLEED + HEADER_BAR_HEIGHT), "ui/header_bar");
+  Image& bar =
+      AddImage(header, "Bar", place::TopBand(-BLEED, BLEED + HEADER_BAR_HEIGHT), "ui/header_bar");
   bar.GetNode().SetSiblingIndex(0);
   AddCounter(header, PlayerCurrencyType::Coin, -450);
   AddCounter(header, PlayerCurrencyType::Gem, -24);
-  return theme::AddButton(header, "UIManager.settingBtn", place::TopLeft({20, -10}, theme::ICON_BUTTON_SIZE),
+  return theme::AddButton(header, "UIManager.settingBtn",
+                          place::TopLeft({20, -10}, theme::ICON_BUTTON_SIZE),
                           {.icon = "icons/settings", .color = theme::ButtonColor::Blue});
 }
 
@@ -75,9 +84,11 @@ void LockTab(RectTransform& tab, const TabLook& look, Node& badge) {
   Image& cover = AddImage(tab, "Lock", place::Fill(), "ui/tab");
   cover.SetColor(SHADE);
   Node& node = cover.GetNode();
-  theme::AddIcon(node, "Icon", place::Fill({16, 14, 16, 54}), look.icon).SetColor(Color::Hex(0x4a4e68));
+  theme::AddIcon(node, "Icon", place::Fill({16, 14, 16, 54}), look.icon)
+      .SetColor(Color::Hex(0x4a4e68));
   theme::AddIcon(node, "Padlock", place::Center({0, 14}, {80, 80}), "icons/lock");
-  theme::AddLabel(node, "Caption", place::BottomBand(10, 46, 12), look.caption, theme::SMALL.Colored(theme::GREY));
+  theme::AddLabel(node, "Caption", place::BottomBand(10, 46, 12), look.caption,
+                  theme::SMALL.Colored(theme::GREY));
   LockWithCover(tab, *look.feature, node).disableWhenLockedGo = badge;
 }
 
@@ -85,7 +96,8 @@ void AddTab(LobbyFrame& frame, RectTransform& row, int index) {
   const TabLook& look = TABS.at(index);
   const float drop = index == UIManager::HOME ? -8 : 26;
   CustomSelectButton& button = theme::AddTabButton(
-      row, "UIManager.tabs", place::Span({look.left, 0}, {look.right, 1}, {3, drop, 3, 0}), look.caption, look.icon);
+      row, "UIManager.tabs", place::Span({look.left, 0}, {look.right, 1}, {3, drop, 3, 0}),
+      look.caption, look.icon);
   button.btn->onClick.RemoveAllListeners();  // changing the tab plays the click
   frame.manager.tabs.push_back({button});
 
@@ -97,10 +109,13 @@ void AddTab(LobbyFrame& frame, RectTransform& row, int index) {
 }
 
 void AddTabBar(LobbyFrame& frame) {
-  RectTransform& bar = frame.manager.GetNode().AddRect("NavigationBar", place::BottomBand(0, theme::TAB_BAR_HEIGHT));
+  RectTransform& bar =
+      frame.manager.GetNode().AddRect("NavigationBar", place::BottomBand(0, theme::TAB_BAR_HEIGHT));
   frame.manager.navigationBar = bar;
-  AddImage(bar, "Plank", place::BottomBand(-BLEED, BLEED + TAB_PLANK_HEIGHT), "ui/tab_bar").raycastTarget = true;
-  RectTransform& row = bar.AddRect("Tabs", place::Bottom({0, 0}, {theme::CONTENT_WIDTH - 8, theme::TAB_BAR_HEIGHT}));
+  AddImage(bar, "Plank", place::BottomBand(-BLEED, BLEED + TAB_PLANK_HEIGHT), "ui/tab_bar")
+      .raycastTarget = true;
+  RectTransform& row =
+      bar.AddRect("Tabs", place::Bottom({0, 0}, {theme::CONTENT_WIDTH - 8, theme::TAB_BAR_HEIGHT}));
   for (int index = 0; index < UIManager::TAB_COUNT; ++index) AddTab(frame, row, index);
 }
 

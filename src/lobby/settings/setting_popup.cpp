@@ -34,7 +34,8 @@ void SettingPopup::Start() {
   privacyBtn->onClick.AddListener(this, &SettingPopup::OpenPrivacy);
   closeBtn->onClick.AddListener(this, &SettingPopup::Close);
   for (int type = 0; type < std::ssize(btnType); ++type) {
-    btnType[type]->GetNode().Get<Button>()->onClick.AddListener(this, [this, type] { SetTypeWave(type); });
+    btnType[type]->GetNode().Get<Button>()->onClick.AddListener(
+        this, [this, type] { SetTypeWave(type); });
   }
 }
 

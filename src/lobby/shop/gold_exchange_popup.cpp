@@ -18,7 +18,9 @@ void GoldExchangeItem::OnEnable() {
   ShowViews();
 }
 
-void GoldExchangeItem::OnDisable() { PlayerModel::PlayerLeaf().onValueChange.RemoveListeners(this); }
+void GoldExchangeItem::OnDisable() {
+  PlayerModel::PlayerLeaf().onValueChange.RemoveListeners(this);
+}
 
 void GoldExchangeItem::Start() { gemBtn->onClick.AddListener(this, &GoldExchangeItem::BuyGold); }
 
