@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/control/game_mode_type.h"
+#include "battle/screen/lockable_control.h"
 #include "framework/views/base_view.h"
 #include "model/player/progress_types.h"
 
@@ -63,13 +64,6 @@ class GamePlayScreen : public BaseView {
   int _currentGenesis = 0;  // the selected enemy age
   GameModeType _gameModeType = GameModeType::Campaign;
   PhaseType _currentPhase = PhaseType::None;
-};
-
-/// A control that the lobby may lock. The lock goes on `holder`, which is active whenever the
-/// control's place is on the screen, and hides `content`, which the battle never shows or hides.
-struct LockableControl {
-  RectTransform& holder;
-  RectTransform& content;
 };
 
 /// The screen, and the places on it that belong to the lobby.

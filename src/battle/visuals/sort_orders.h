@@ -8,4 +8,5 @@ inline constexpr int FIGURES = 0;   // units and buildings
 inline constexpr int PROJECTILES = 10;
 inline constexpr int EFFECTS = 20;
 inline constexpr int CRYSTAL_BARS = 30;
+inline constexpr int CRATES = 40;
 }  // namespace SortOrders
