@@ -2,6 +2,7 @@
 
 #include "battle/air_drops/air_drop_buff_stats_data.h"
 #include "battle/modes/boss_data.h"
+#include "battle/screen/battle_screen_setup.h"
 #include "battle/skills/skill_data.h"
 #include "battle/templates/battle_templates.h"
 #include "battle/waves/campaign_data.h"
@@ -13,4 +14,5 @@ void SetUpBattle() {
   CheckModelTemplates();
   DataHolder::GetInstance()
       .Load<CampaignData, UnitsOutCampaignData, BossData, SkillData, AirDropBuffStatsData>();
+  SetUpBattleScreen();
 }

@@ -1,3 +1,4 @@
+#include "battle/air_drops/air_drop_handler.h"
 #include "battle/battlefield.h"
 #include "battle/control/battle_controller.h"
 #include "battle/modes/boss_dungeon_mode.h"
@@ -24,6 +25,7 @@ Mode& AddMode(BattleController& controller, GameModeType type) {
 void AddBattlefield(Node& sceneRoot) {
   auto field = std::make_unique<Node>("Battlefield");
   AddBattleScenery(*field);
+  AddAirDropHandler(*field);
   field->AddChild("TimeController").Add<TimeController>();
 
   auto& controller = field->AddChild("BattleController").Add<BattleController>();
