@@ -1,8 +1,10 @@
 #include "app/game.h"
 
+#include "app/battle_wiring.h"
 #include "app/lobby_wiring.h"
 #include "app/model_wiring.h"
 #include "app/scenes.h"
+#include "battle/battle_setup.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "framework/framework_setup.h"
@@ -20,6 +22,9 @@ void SetUpGame(Runtime& run) {
   InstallLocalServices();
   SetUpServices();
   quorix::InstallSdk(run);
+
+  SetUpBattle();
+  ConnectModelToBattle();
 
   SetUpLobby();
   ConnectLobby();
