@@ -1,0 +1,21 @@
+#include "local/local_review.h"
+
+#include "engine/runtime.h"
+#include "local/local_answers.h"
+#include "platform/platform.h"
+
+namespace {
+
+bool IsWorking() { return Runtime::Host().settings.local.review == Settings::Local::Review::Ok; }
+
+}  // namespace
+
+void LocalReview::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> onDone) {
+  const auto info = IsWorking() ? std::optional(ReviewInfo{"local"}) : std::nullopt;
+  LocalAnswers::OnMainThread([onDone, info] { onDone(info); }, LocalAnswers::LATENCY);
+}
+
+void LocalReview::LaunchReviewFlow(const ReviewInfo& /*info*/, std::function<void(bool)> onDone) {
+  Runtime::Host().outbox.Append("review", "launch");
+  LocalAnswers::OnMainThread([onDone] { onDone(IsWorking()); }, LocalAnswers::LATENCY);
+}
