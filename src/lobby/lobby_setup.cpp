@@ -2,6 +2,7 @@
 
 #include "lobby/buffs/total_stone_buff_infos_popup.h"
 #include "lobby/loading/no_internet_popup.h"
+#include "lobby/settings/rate_us_popup.h"
 #include "lobby/settings/setting_popup.h"
 #include "lobby/shop/gold_exchange_popup.h"
 
@@ -10,6 +11,7 @@ namespace {
 void AddLobbyPopups(PopupData& popups) {
   popups.Add(LayOutGoldExchangePopup);
   popups.Add(LayOutNoInternetPopup);
+  popups.Add(LayOutRateUsPopup);
   popups.Add(LayOutSettingPopup);
   popups.Add(LayOutTotalStoneBuffInfosPopup);
 }

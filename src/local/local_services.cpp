@@ -10,6 +10,7 @@
 #include "local/local_analytics.h"
 #include "local/local_answers.h"
 #include "local/local_remote_values.h"
+#include "local/local_review.h"
 #include "local/store/local_store_service.h"
 #include "platform/platform.h"
 
@@ -26,5 +27,6 @@ void InstallLocalServices() {
   services.consent = std::make_unique<LocalConsentService>();
   services.mediatedAds = std::make_unique<LocalMediatedAds>();
   services.remoteValues = std::make_unique<LocalRemoteValues>();
+  services.review = std::make_unique<LocalReview>();
   services.store = std::make_unique<LocalStoreService>();
 }

@@ -14,7 +14,8 @@ void ModeDungeon::Awake() {
 
 void ModeDungeon::CheckOpenMode() {
   const PlayerAgeInfo& progress = PlayerModel::PlayerAgeInfo();
-  const bool isOpen = ageUnlock <= static_cast<float>(progress.currentUnlockAge) || progress.currentTimeline > 0;
+  const bool isOpen =
+      ageUnlock <= static_cast<float>(progress.currentUnlockAge) || progress.currentTimeline > 0;
   mode->SetActive(isOpen);
   lockMode->SetActive(!isOpen);
   if (!isOpen) return;
@@ -22,7 +23,8 @@ void ModeDungeon::CheckOpenMode() {
   const PlayerKeyInfo& keys = PlayerModel::PlayerKeyInfo();
   const bool needsAd = keys.keyBoss <= 0 && keys.keyAdsBoss > 0;
   SetIconKey(!needsAd);
-  keyInforTxt->SetText(fmt::format("{}/{}", needsAd ? keys.keyAdsBoss : keys.keyBoss, PlayerKeyInfo::KEY_AMOUNT));
+  keyInforTxt->SetText(
+      fmt::format("{}/{}", needsAd ? keys.keyAdsBoss : keys.keyBoss, PlayerKeyInfo::KEY_AMOUNT));
 }
 
 void ModeDungeon::SetIconKey(bool active) {

@@ -10,37 +10,49 @@ namespace {
 constexpr int BOSS_AGE = 3;
 
 /// A tile with a caption over a pill; gives the pill's parts.
-theme::Amount AddFact(Node& face, const Placement& placement, std::string caption, std::string name, std::string_view icon) {
+theme::Amount AddFact(Node& face, const Placement& placement, std::string caption, std::string name,
+                      std::string_view icon) {
   RectTransform& tile = theme::AddInset(face, "Fact", placement);
-  theme::AddLabel(tile, "Caption", place::TopBand(20, 54, 20), std::move(caption), theme::BODY.Sized(40));
-  return theme::AddAmountPill(tile, std::move(name), place::Bottom({12, 30}, {270, theme::PILL_HEIGHT}), icon);
+  theme::AddLabel(tile, "Caption", place::TopBand(20, 54, 20), std::move(caption),
+                  theme::BODY.Sized(40));
+  return theme::AddAmountPill(tile, std::move(name),
+                              place::Bottom({12, 30}, {270, theme::PILL_HEIGHT}), icon);
 }
 
 void AddOpenFace(ModeDungeon& card, RectTransform& face) {
   card.mode = face;
-  AddFact(face, place::TopLeft({0, 0}, {428, 200}), "Reward", "Reward", theme::GEM).text.SetText("Gems");
-  const theme::Amount keys = AddFact(face, place::TopRight({0, 0}, {428, 200}), "Keys today", "ModeDungeon.keyInforTxt", "icons/key");
+  AddFact(face, place::TopLeft({0, 0}, {428, 200}), "Reward", "Reward", theme::GEM)
+      .text.SetText("Gems");
+  const theme::Amount keys = AddFact(face, place::TopRight({0, 0}, {428, 200}), "Keys today",
+                                     "ModeDungeon.keyInforTxt", "icons/key");
   card.keyInforTxt = keys.text;
   card.keyIcon = keys.icon.GetNode();
-  card.keyAdsIcon = theme::AddIcon(keys.root, "AdIcon", keys.icon.GetRect().GetPlacement(), "icons/ad").GetNode();
+  card.keyAdsIcon =
+      theme::AddIcon(keys.root, "AdIcon", keys.icon.GetRect().GetPlacement(), "icons/ad").GetNode();
 
-  card.openPopUpSelectDif = theme::AddButton(face, "ModeDungeon.openPopUpSelectDif", place::Bottom({0, 0}, {520, 170}), {.caption = "Enter", .icon = "icons/skull"});
+  card.openPopUpSelectDif =
+      theme::AddButton(face, "ModeDungeon.openPopUpSelectDif", place::Bottom({0, 0}, {520, 170}),
+                       {.caption = "Enter", .icon = "icons/skull"});
   card.openPopUpSelectDif->GetNode().Add<DestinationPoint>(DestinationType::EnterDungeonPoint);
 }
 
 void AddLockedFace(ModeDungeon& card, RectTransform& face) {
   card.lockMode = face;
   theme::AddIcon(face, "Padlock", place::Top({0, -50}, {200, 200}), "icons/lock");
-  theme::AddLabel(face, "Condition", place::BottomBand(50, 80, 30), fmt::format("Unlock at genesis {}", BOSS_AGE + 1), theme::BODY);
+  theme::AddLabel(face, "Condition", place::BottomBand(50, 80, 30),
+                  fmt::format("Unlock at genesis {}", BOSS_AGE + 1), theme::BODY);
 }
 
 void AddBossCard(Node& content) {
-  RectTransform& panel = theme::AddPanel(content, "ModeDungeon", place::Center({0, -24}, {1010, 1340}));
+  RectTransform& panel =
+      theme::AddPanel(content, "ModeDungeon", place::Center({0, -24}, {1010, 1340}));
   auto& card = panel.Add<ModeDungeon>();
   card.ageUnlock = BOSS_AGE;
   theme::AddIcon(panel, "Picture", place::Top({0, -120}, {882, 510}), "scenes/dungeon");
-  theme::AddRibbon(panel, "Title", place::Top({0, 52}, {800, theme::RIBBON_HEIGHT}), "Boss Dungeon", theme::RibbonColor::Red);
-  theme::AddLabel(panel, "Story", place::TopBand(660, 160, 90), "Defeat the boss to win gems.\nYour keys come back every day.", theme::BODY);
+  theme::AddRibbon(panel, "Title", place::Top({0, 52}, {800, theme::RIBBON_HEIGHT}), "Boss Dungeon",
+                   theme::RibbonColor::Red);
+  theme::AddLabel(panel, "Story", place::TopBand(660, 160, 90),
+                  "Defeat the boss to win gems.\nYour keys come back every day.", theme::BODY);
 
   const Placement face = place::BottomBand(80, 410, 64);
   AddOpenFace(card, panel.AddRect("Open", face));

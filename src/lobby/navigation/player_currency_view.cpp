@@ -1,12 +1,12 @@
 #include "lobby/navigation/player_currency_view.h"
 
+#include "battle/control/battle_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/overlays/toast.h"
 #include "lobby/navigation/ui_manager.h"
 #include "lobby/shop/gold_exchange_popup.h"
 #include "model/features/unlock_feature_data.h"
-#include "model/model_links.h"
 #include "model/player/player_model.h"
 
 void PlayerCurrencyView::OnEnable() {
@@ -31,7 +31,7 @@ void PlayerCurrencyView::OnCurrencyValueChange(KRNumber value) {
 void PlayerCurrencyView::GotoShop() {
   if (type == PlayerCurrencyType::Coin) {
     GoldExchangePopup::OpenViewAsync();
-  } else if (ModelLinks::Current().isBattle() ||
+  } else if (BattleController::Instance().isBattle ||
              !UnlockFeatureData::GetInstance().IsUnlocked(FeatureType::Shop)) {
     Toast::Show("Can't open shop in battle!");
   } else {

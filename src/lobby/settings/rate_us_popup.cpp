@@ -15,7 +15,8 @@ constexpr int LEAST_GOOD_STAR = 3;
 
 Operation<std::optional<ReviewInfo>> RequestReview() {
   const auto request = Operation<std::optional<ReviewInfo>>::Pending();
-  Runtime::Host().services.review->RequestReviewFlow([request](std::optional<ReviewInfo> info) { request.Succeed(std::move(info)); });
+  Runtime::Host().services.review->RequestReviewFlow(
+      [request](std::optional<ReviewInfo> info) { request.Succeed(std::move(info)); });
   return request;
 }
 

@@ -23,6 +23,10 @@ void AddWaveTypes(SettingPopup& popup, RectTransform& box) {
     Button& button = theme::AddButton(row, "SettingPopup.btnType", place::Sized({246, 120}),
                                       {.caption = caption, .color = theme::ButtonColor::Grey});
     theme::NameCaption(button, "Caption").SetStyle(theme::LABEL);
+    // A second plate shines through the first one's tint, which alone would swallow its shading.
+    Image& sheen = AddImage(button.GetNode(), "Sheen", place::Fill(), "ui/button_grey");
+    sheen.SetAlpha(0.42f);
+    sheen.GetNode().SetSiblingIndex(0);
     popup.btnType.emplace_back(button.GetNode().Get<Image>());
   }
 }

@@ -51,10 +51,12 @@ void ShopItem::ShowPrice() {
 
   gemCostTxt->SetText(std::to_string(price.gemPrice));
   if (price.isByAds) {
-    const int watched = _packInfo->packReward.isHasCoin ? ShopData::PlayerWatchGoldAdsCount() : ShopData::PlayerWatchAdsCount();
+    const int watched = _packInfo->packReward.isHasCoin ? ShopData::PlayerWatchGoldAdsCount()
+                                                        : ShopData::PlayerWatchAdsCount();
     watchAdsTxt->SetText(fmt::format("{}/{}", _data->maxAdsByDay - watched, _data->maxAdsByDay));
   } else {
-    productCostTxt->SetText(MyIAPManager::Instance().GetLocalizationPrice(price.productId, price.localPackCost));
+    productCostTxt->SetText(
+        MyIAPManager::Instance().GetLocalizationPrice(price.productId, price.localPackCost));
   }
 }
 
@@ -82,7 +84,8 @@ void ShopUnlockGameSpeedItem::ShowViews(const ShopData& data, const ShopUnlockGa
   _data = &data;
   _info = &info;
   const std::string speed = DecimalText(info.unlockSpeedCount, FLOAT_DIGITS);
-  productCostTxt->SetText(MyIAPManager::Instance().GetLocalizationPrice(info.productId, info.localPackCost));
+  productCostTxt->SetText(
+      MyIAPManager::Instance().GetLocalizationPrice(info.productId, info.localPackCost));
   descriptionTxt->SetText(fmt::format("Unlock x{} game speed", speed));
   descriptionTxtWithIcon->SetText("x" + speed);
 }

@@ -7,7 +7,8 @@
 
 void ShopScreen::Start() {
   for (const auto* cards : {&items, &packGoldItems}) {
-    for (const Ref<ShopItem>& card : *cards) card->onPurchase.AddListener(this, &ShopScreen::ShowPacks);
+    for (const Ref<ShopItem>& card : *cards)
+      card->onPurchase.AddListener(this, &ShopScreen::ShowPacks);
   }
 }
 

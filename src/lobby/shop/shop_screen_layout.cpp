@@ -27,12 +27,15 @@ void AddPriceButtons(ShopItem& item) {
   item.productCostTxt = theme::NameCaption(*item.iapBtn, "ShopItem.productCostTxt");
   item.productCostTxt->SetStyle(theme::LABEL.Sized(50));
 
-  const auto ad = theme::AddPriceButton(card, "ShopItem.adsBtn", foot, {.priceName = "ShopItem.watchAdsTxt", .icon = "icons/ad"});
-  ad.button.GetNode().Get<ChangeImageSpriteView>()->selectSprite = theme::ButtonSprite(theme::ButtonColor::Yellow);
+  const auto ad = theme::AddPriceButton(card, "ShopItem.adsBtn", foot,
+                                        {.priceName = "ShopItem.watchAdsTxt", .icon = "icons/ad"});
+  ad.button.GetNode().Get<ChangeImageSpriteView>()->selectSprite =
+      theme::ButtonSprite(theme::ButtonColor::Yellow);
   item.adsBtn = ad.button;
   item.watchAdsTxt = ad.price;
 
-  const auto gems = theme::AddPriceButton(card, "ShopItem.gemBtn", foot, {.priceName = "ShopItem.gemCostTxt", .icon = theme::GEM});
+  const auto gems = theme::AddPriceButton(card, "ShopItem.gemBtn", foot,
+                                          {.priceName = "ShopItem.gemCostTxt", .icon = theme::GEM});
   item.gemBtn = gems.button;
   item.gemCostTxt = gems.price;
 }
@@ -46,18 +49,23 @@ ShopItem& AddPackCard(Node& grid, theme::CardColor color) {
   item.description = theme::AddLabel(card, "ShopItem.description", place::TopBand(22, 54, 20));
 
   const Placement reward = place::BottomBand(154, 58, 24);
-  const theme::Amount gems = theme::AddAmount(card, "ShopItem.rewardCountTxt", reward, theme::GEM, theme::LABEL.Sized(52));
+  const theme::Amount gems =
+      theme::AddAmount(card, "ShopItem.rewardCountTxt", reward, theme::GEM, theme::LABEL.Sized(52));
   item.gemInfoGo = gems.root;
   item.rewardCountTxt = gems.text;
-  item.packDescriptionTxt = theme::AddLabel(card, "ShopItem.packDescriptionTxt", reward, "", theme::LABEL.Colored(theme::GOLD));
+  item.packDescriptionTxt = theme::AddLabel(card, "ShopItem.packDescriptionTxt", reward, "",
+                                            theme::LABEL.Colored(theme::GOLD));
   AddPriceButtons(item);
   return item;
 }
 
 std::vector<Ref<ShopItem>> AddShelf(Node& list, const Shelf& shelf, std::size_t count) {
   RectTransform& heading = list.AddRect("Heading", place::Sized({LIST_WIDTH, 116}));
-  theme::AddPlate(heading, "Rule", place::Center({0, 0}, {LIST_WIDTH, 10}), Color::White().WithAlpha(0.2f));
-  Text& title = theme::AddRibbon(heading, "Title", place::Center({0, -8}, {760, theme::RIBBON_HEIGHT}), shelf.title, shelf.ribbon);
+  theme::AddPlate(heading, "Rule", place::Center({0, 0}, {LIST_WIDTH, 10}),
+                  Color::White().WithAlpha(0.2f));
+  Text& title =
+      theme::AddRibbon(heading, "Title", place::Center({0, -8}, {760, theme::RIBBON_HEIGHT}),
+                       shelf.title, shelf.ribbon);
   title.GetNode().Parent()->SetLocalScale(0.74f);
 
   const auto columns = static_cast<float>(shelf.columns);
@@ -70,17 +78,23 @@ std::vector<Ref<ShopItem>> AddShelf(Node& list, const Shelf& shelf, std::size_t 
 }
 
 ShopUnlockGameSpeedItem& AddSpeedCard(Node& list) {
-  RectTransform& card = theme::AddCard(list, "ShopUnlockGameSpeedItem", place::Sized({LIST_WIDTH, 310}), theme::CardColor::Gold);
+  RectTransform& card = theme::AddCard(list, "ShopUnlockGameSpeedItem",
+                                       place::Sized({LIST_WIDTH, 310}), theme::CardColor::Gold);
   auto& item = card.Add<ShopUnlockGameSpeedItem>();
   RectTransform& stage = card.AddRect("Stage", place::Left({30, 6}, {280, 280}));
   theme::AddGlow(stage, "Glow", place::Fill(), Color::White());
   theme::AddIcon(stage, "Picture", place::Fill(20), "shop/speed_2");
-  item.descriptionTxtWithIcon = theme::AddLabel(stage, "ShopUnlockGameSpeedItem.descriptionTxtWithIcon",
-                      place::BottomRight({10, 16}, {170, 80}), "", theme::TITLE.Colored(theme::GREEN));
+  item.descriptionTxtWithIcon = theme::AddLabel(
+      stage, "ShopUnlockGameSpeedItem.descriptionTxtWithIcon",
+      place::BottomRight({10, 16}, {170, 80}), "", theme::TITLE.Colored(theme::GREEN));
 
-  item.descriptionTxt = theme::AddLabel(card, "ShopUnlockGameSpeedItem.descriptionTxt", place::TopRight({-36, -36}, {640, 76}), "", theme::HEADING.Aligned(Align::Left));
-  theme::AddLabel(card, "Promise", place::BottomLeft({344, 50}, {330, 120}), "Faster battles, yours forever!", theme::BODY.Sized(40).Aligned(Align::Left));
-  item.buyBtn = theme::AddButton(card, "ShopUnlockGameSpeedItem.buyBtn", place::BottomRight({-32, 40}, {300, 134}));
+  item.descriptionTxt = theme::AddLabel(card, "ShopUnlockGameSpeedItem.descriptionTxt",
+                                        place::TopRight({-36, -36}, {640, 76}), "",
+                                        theme::HEADING.Aligned(Align::Left));
+  theme::AddLabel(card, "Promise", place::BottomLeft({344, 50}, {330, 120}),
+                  "Faster battles, yours forever!", theme::BODY.Sized(40).Aligned(Align::Left));
+  item.buyBtn = theme::AddButton(card, "ShopUnlockGameSpeedItem.buyBtn",
+                                 place::BottomRight({-32, 40}, {300, 134}));
   item.productCostTxt = theme::NameCaption(*item.buyBtn, "ShopUnlockGameSpeedItem.productCostTxt");
   return item;
 }
@@ -92,7 +106,9 @@ ShopScreen& AddShopScreen(Node& parent) {
   root.SetActive(false);
   auto& screen = root.Add<ShopScreen>(ShopData::Instance());
   // The list runs on behind the tabs, so that its cards are not cut off in the open.
-  Node& list = *theme::AddScrollList(theme::AddTabScreenFrame(screen), "ShopScreen.list", place::Fill({0, 6, 0, -100}), CARD_GAP.y).content;
+  Node& list = *theme::AddScrollList(theme::AddTabScreenFrame(screen), "ShopScreen.list",
+                                     place::Fill({0, 6, 0, -100}), CARD_GAP.y)
+                    .content;
   list.Get<ColumnLayout>()->padding.bottom = 130;
   screen.speedUpItem = AddSpeedCard(list);
   screen.items = AddShelf(list, GEM_SHELF, screen.shopData.packInfos.size());

@@ -7,6 +7,7 @@
 #include "platform/services/consent_service.h"
 #include "platform/services/mediated_ads_service.h"
 #include "platform/services/remote_values_service.h"
+#include "platform/services/review_service.h"
 #include "platform/services/store_service.h"
 
 OutsideServices::OutsideServices() = default;

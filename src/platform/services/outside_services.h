@@ -9,6 +9,7 @@ class AttributionService;
 class ConsentService;
 class MediatedAdsService;
 class RemoteValuesService;
+class ReviewService;
 class StoreService;
 
 /// The services beyond the device, each behind an interface of this folder. `app/` fills them in
@@ -26,5 +27,6 @@ struct OutsideServices {
   std::unique_ptr<ConsentService> consent;
   std::unique_ptr<MediatedAdsService> mediatedAds;
   std::unique_ptr<RemoteValuesService> remoteValues;
+  std::unique_ptr<ReviewService> review;
   std::unique_ptr<StoreService> store;
 };

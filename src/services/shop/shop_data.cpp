@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr float FIRST_PACK_SPEED = 1.5f;
-constexpr float TOP_SPEED = 2;
-
 struct AdPacksToday {
   IntVar gemPacks{"watch_ads_count", 0};
   IntVar coinPacks{"watch_gold_count", 0};

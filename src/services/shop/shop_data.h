@@ -14,6 +14,10 @@ class ShopData : public Catalogue {
  public:
   using SpeedCallback = std::function<void(const ShopUnlockGameSpeedInfo* nextPack)>;
 
+  /// The base speeds that the two speed packs give.
+  static constexpr float FIRST_PACK_SPEED = 1.5f;
+  static constexpr float TOP_SPEED = 2;
+
   /// Counted apart for gem packs and coin packs.
   int maxAdsByDay = 2;
   std::vector<ShopPackInfo> packInfos;
