@@ -106,7 +106,7 @@ template <std::derived_from<MeatRewardButton> T>
 T& AddFoodOffer(Node& parent, theme::ButtonColor color) {
   const std::string prefix = TypeName<T>() + ".";
   Button& button = theme::AddButton(parent, prefix + "meatBtn", place::Fill(),
-                                    {.icon = theme::FOOD, .color = color});
+                                    {.caption = "+0", .icon = theme::FOOD, .color = color});
   T& offer = button.GetNode().Add<T>();
   offer.meatBtn = button;
   offer.meatRewardTxt = theme::NameCaption(button, prefix + "meatRewardTxt");
