@@ -1,5 +1,6 @@
 #include "quorix/quorix_sdk.h"
 
+#include "engine/assets/assets.h"
 #include "engine/runtime.h"
 #include "quorix/actions/q_action.h"
 #include "quorix/attribution/quorix_advertising_id.h"
@@ -10,6 +11,8 @@
 #include "quorix/facts/q_device_info_repo.h"
 #include "quorix/facts/q_player_info_repo.h"
 #include "quorix/facts/retention_check_service.h"
+#include "quorix/force_update/core_popup_force_update.h"
+#include "quorix/force_update/quorix_popup_force_update.h"
 #include "quorix/runtime/q_generics.h"
 #include "quorix/runtime/q_thread_service.h"
 #include "quorix/utils/guid.h"
@@ -21,6 +24,7 @@ void InstallSdk(Runtime& run) {
   QGenerics::Register<IQInit, QConfigInit>();
   QGenerics::Register<IPioneerService, QThreadService>();
   QGenerics::Register<ITerminalService, QDataPool>();
+  Assets::AddTemplate(QuorixPopupForceUpdate::ADDRESS, QuorixPopupForceUpdate::Layout());
 
   run.AddLoadHook(LoadStage::BeforeSplash, Guid::Seed);
   run.AddLoadHook(LoadStage::BeforeSplash, QFile::OnStart);
@@ -28,6 +32,7 @@ void InstallSdk(Runtime& run) {
 
   run.AddLoadHook(LoadStage::BeforeFirstScene, QuorixMain::Init);
 
+  run.AddLoadHook(LoadStage::AfterFirstScene, CorePopupForceUpdate::Init);
   run.AddLoadHook(LoadStage::AfterFirstScene, QThreadService::Init);
   run.AddLoadHook(LoadStage::AfterFirstScene, QAction::InitQAction);
   run.AddLoadHook(LoadStage::AfterFirstScene, QPlayerInfoRepo::Init);

@@ -1,10 +1,10 @@
+/// The SDK alone in an empty scene, with its two services on loopback. Tests start it themselves.
 #pragma once
 
 #include "platform/platform.h"
 #include "support/loopback_server.h"
 #include "support/scene_test.h"
 
-/// The SDK alone in an empty scene, with its two services on loopback. Tests start it themselves.
 class SdkTest : public DriverTest {
  protected:
   SdkTest();

@@ -1,9 +1,9 @@
+/// Stands in for the install-attribution service: a moment after its start it reports the install
+/// as organic, and the events that it is given go to the outbox.
 #pragma once
 
 #include "platform/services/attribution_service.h"
 
-/// Stands in for the install-attribution service: a moment after its start it reports the install
-/// as organic, and the events that it is given go to the outbox.
 class LocalAttribution : public AttributionService {
  public:
   void Start(AttributionConfig config) override;

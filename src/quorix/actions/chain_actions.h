@@ -1,3 +1,4 @@
+/// Actions that wrap another one and say when, or on which thread, it may run.
 #pragma once
 
 #include <chrono>
@@ -8,7 +9,6 @@
 
 namespace quorix {
 
-/// An action around another one, which adds a condition to it.
 class ChainAction : public QAction {
  public:
   explicit ChainAction(std::shared_ptr<QAction> base) : _baseAction(std::move(base)) {}

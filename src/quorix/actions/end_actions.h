@@ -1,10 +1,11 @@
+/// Actions that repeat another one on the wall clock until they are cancelled.
 #pragma once
 
 #include "quorix/actions/chain_actions.h"
 
 namespace quorix {
 
-/// An action that repeats another until it is cancelled. Its first run is due at once.
+/// The first run is due at once.
 class EndAction : public ChainAction {
  public:
   EndAction(auto base, std::chrono::milliseconds timeSpan)

@@ -1,3 +1,4 @@
+/// The SDK's ways to the network: blocking actions for pool threads, and one sequence.
 #pragma once
 
 #include <map>

@@ -1,3 +1,6 @@
+/// Work for a pool thread. Each frame the scheduler looks at one action of its queue, and either
+/// starts it or moves it to the back. An action is shared between its maker, the queue and the
+/// pool, so make one that will be scheduled with `std::make_shared`.
 #pragma once
 
 #include <atomic>
@@ -10,9 +13,6 @@
 
 namespace quorix {
 
-/// Work for a pool thread. Each frame the scheduler looks at one action of its queue, and either
-/// starts it or moves it to the back. An action is shared between its maker, the queue and the
-/// pool, so make one that will be scheduled with `std::make_shared`.
 class QAction : public std::enable_shared_from_this<QAction> {
  public:
   virtual ~QAction() = default;

@@ -1,3 +1,4 @@
+/// The build settings of the two attribution services that the SDK knows.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+/// What the log header says about where an install came from.
 #pragma once
 
 #include <optional>

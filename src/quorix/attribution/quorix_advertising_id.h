@@ -1,3 +1,5 @@
+/// The start-up step that refreshes the advertising id. When the platform gives none, the id of an
+/// earlier run stays in use.
 #pragma once
 
 #include "quorix/attribution/attribution_values.h"
@@ -5,8 +7,6 @@
 
 namespace quorix {
 
-/// The start-up step that refreshes the advertising id. When the platform gives none, the id of an
-/// earlier run stays in use.
 class QuorixAdvertisingId : public IQInit {
  public:
   /// Unset until the step has run. Any thread may read it.

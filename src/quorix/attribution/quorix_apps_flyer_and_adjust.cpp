@@ -6,7 +6,6 @@
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "platform/services/attribution_service.h"
 #include "quorix/attribution/attribution_settings.h"
 #include "quorix/data/q_data_pool.h"
 

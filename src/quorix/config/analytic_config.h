@@ -1,10 +1,10 @@
+/// The publisher's remote switches for the event log.
 #pragma once
 
 #include "quorix/config/quorix_config.h"
 
 namespace quorix {
 
-/// The publisher's remote switches for the event log.
 struct AnalyticConfig : QuorixConfig {
   /// Holds back single sends only; batches go out regardless.
   bool qCoreAnalyticShouldNotSendLogToServer = false;

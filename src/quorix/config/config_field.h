@@ -1,3 +1,4 @@
+/// A field of a typed A/B record.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace quorix {
 
-/// A field of a typed A/B record.
 struct ConfigField {
   /// Converts generously, as the gateway's values are typed by hand: "3" and 3.0 are the number 3,
   /// and 1 and "True" are true. A value that makes no sense for the field leaves it as it is.

@@ -1,11 +1,11 @@
+/// The start-up step that asks the A/B gateway, on a pool thread. It ends with or without an
+/// answer.
 #pragma once
 
 #include "quorix/runtime/quorix_main.h"
 
 namespace quorix {
 
-/// The start-up step that asks the A/B gateway, on a pool thread. It ends with or without an
-/// answer.
 class QConfigInit : public IQInit {
  public:
   Routine Init() override;

@@ -1,3 +1,10 @@
+/// Base of the typed A/B records. A record lists its fields, whose initial values are the defaults,
+/// and gets them filled by name from the gateway's answer:
+///
+///     struct Tuning : quorix::QuorixConfig { int type_wave = 0; };
+///     BOOST_DESCRIBE_STRUCT(Tuning, (), (type_wave))
+///
+/// Until this run's answer has come, the one stored by an earlier run serves.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -13,13 +20,6 @@
 
 namespace quorix {
 
-/// Base of the typed A/B records. A record lists its fields, whose initial values are the defaults,
-/// and gets them filled by name from the gateway's answer:
-///
-///     struct Tuning : quorix::QuorixConfig { int type_wave = 0; };
-///     BOOST_DESCRIBE_STRUCT(Tuning, (), (type_wave))
-///
-/// Until this run's answer has come, the one stored by an earlier run serves.
 class QuorixConfig {
  public:
   /// Ask each time instead of keeping the record: an update makes a fresh one. A change made to

@@ -1,3 +1,5 @@
+/// The newest answer of the A/B gateway, which outlives the run in the data store. Any thread may
+/// use it.
 #pragma once
 
 #include <memory>
@@ -6,8 +8,6 @@
 
 namespace quorix {
 
-/// The newest answer of the A/B gateway, which outlives the run in the data store. Any thread may
-/// use it.
 class QuorixConfigRepo {
  public:
   static constexpr const char* CONFIG = "QUORIX_CONFIG";

@@ -1,3 +1,4 @@
+/// The A/B gateway's answer. The fields are spelled as the gateway spells its keys.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -8,8 +9,6 @@
 #include "platform/json/json_text.h"
 
 namespace quorix {
-
-// The fields of these records are spelled as the gateway spells its keys.
 
 struct ConfigObject {
   std::string name;
@@ -22,7 +21,6 @@ struct ReceiveConfigObject : ConfigObject {
 };
 BOOST_DESCRIBE_STRUCT(ReceiveConfigObject, (ConfigObject), (abTesting))
 
-/// The A/B gateway's answer.
 struct ReceiveConfig {
   std::string runningAbTesting;
   std::map<std::string, bool> CampaignMeta;

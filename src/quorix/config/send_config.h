@@ -1,3 +1,4 @@
+/// The question to the A/B gateway: who the player is, and which tests the device is in already.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 namespace quorix {
 
-/// The question to the A/B gateway: who the player is, and which tests the device is in already.
 struct SendConfig {
   /// From the stored answer and the present facts.
   SendConfig();

@@ -1,3 +1,6 @@
+/// All that the SDK remembers between runs: a map from key to JSON text, read once and written back
+/// whenever the game stops. Any thread may use it, and each operation is atomic for its key. A text
+/// that cannot be read as the asked type counts as absent.
 #pragma once
 
 #include <mutex>
@@ -11,9 +14,6 @@
 
 namespace quorix {
 
-/// All that the SDK remembers between runs: a map from key to JSON text, read once and written back
-/// whenever the game stops. Any thread may use it, and each operation is atomic for its key. A text
-/// that cannot be read as the asked type counts as absent.
 class QDataPool : public QSingleton<QDataPool>, public ITerminalService {
  public:
   static constexpr const char* DATA_FILE = "Sdk/Data";

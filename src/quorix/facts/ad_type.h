@@ -1,3 +1,4 @@
+/// The kinds of ad that the SDK counts and reports.
 #pragma once
 
 #include <boost/describe/enum.hpp>

@@ -1,11 +1,11 @@
+/// Reports each stretch of play, from the launch or a continue to the next stop, as a session
+/// record.
 #pragma once
 
 #include <cstdint>
 
 namespace quorix {
 
-/// Reports each stretch of play, from the launch or a continue to the next stop, as a session
-/// record.
 class PlayTimeCheckService {
  public:
   static void Init();

@@ -1,11 +1,11 @@
+/// Facts about the app and the device, fixed at launch. Any thread may read them. The texts are in
+/// lower case, but for the device id and the language.
 #pragma once
 
 #include <string>
 
 namespace quorix {
 
-/// Facts about the app and the device, fixed at launch. Any thread may read them. The texts are in
-/// lower case, but for the device id and the language.
 class QDeviceInfoRepo {
  public:
   static void Init() { Get(); }

@@ -1,3 +1,4 @@
+/// What the SDK knows about the player, kept in its data store. Any thread may use it.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,6 @@ struct InAppData {
   std::string isoCurrencyCode = "unknown";
 };
 
-/// What the SDK knows about the player, kept in its data store. Any thread may use it.
 class QPlayerInfoRepo {
  public:
   /// Notes the moment of the first run.

@@ -1,10 +1,10 @@
+/// Sends a retention record on the first run, and on the first run of each later local day.
 #pragma once
 
 #include "quorix/utils/q_time.h"
 
 namespace quorix {
 
-/// Sends a retention record on the first run, and on the first run of each later local day.
 class RetentionCheckService {
  public:
   static void Init();

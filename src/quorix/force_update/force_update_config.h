@@ -1,10 +1,10 @@
+/// The versions below which the publisher demands or suggests an update, and where to get it.
 #pragma once
 
 #include "quorix/config/quorix_config.h"
 
 namespace quorix {
 
-/// The versions below which the publisher demands or suggests an update, and where to get it.
 struct ForceUpdateConfig : QuorixConfig {
   std::string q_core_popupUpdate_url_store_android;
   std::string q_core_popupUpdate_url_store_ios;

@@ -1,3 +1,5 @@
+/// Banners refresh too often for a record each. This sums their revenue, and at each stop sends one
+/// record per placement.
 #pragma once
 
 #include <compare>
@@ -9,8 +11,6 @@
 
 namespace quorix {
 
-/// Banners refresh too often for a record each. This sums their revenue, and at each stop sends one
-/// record per placement.
 class BannerLogStatistic : public QSingleton<BannerLogStatistic> {
  public:
   struct Key {

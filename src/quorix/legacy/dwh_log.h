@@ -1,3 +1,5 @@
+/// The logging calls of the SDK's first version: each makes one record and sends it. The forms
+/// without a level take the highest that the player has passed.
 #pragma once
 
 #include "quorix/logs/q_ad_log.h"
@@ -7,8 +9,6 @@
 
 namespace quorix {
 
-/// The logging calls of the SDK's first version: each makes one record and sends it. The forms
-/// without a level take the highest that the player has passed.
 class ILog {
  public:
   using Text = const std::string&;

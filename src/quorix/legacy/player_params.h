@@ -1,10 +1,10 @@
+/// The player's facts as older games ask for them.
 #pragma once
 
 #include "quorix/facts/q_player_info_repo.h"
 
 namespace quorix {
 
-/// The player's facts as older games ask for them.
 class PlayerParams : public QPlayerInfoRepo {
  public:
   static int InterstitialAdCount() { return Ad::AdCountOf(AdType::Interstitial); }

@@ -1,3 +1,4 @@
+/// Button handlers that send one sample record each, for trying out a new event-log address.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -5,7 +6,6 @@
 
 namespace quorix {
 
-/// Button handlers that send one sample record each, for trying out a new event-log address.
 class TestScript : public Component {
  public:
   void BtnResourceLog() {

@@ -1,3 +1,4 @@
+/// What the nine kinds of record have in common.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +49,7 @@ struct BasicLog {
 
 /// Base of the nine kinds of record. Making one already counts it, so make only what will be sent.
 /// Any thread may do so.
-class BaseQuorixLog : public BasicLog, public IFlexLog {
+class BaseQuorixLog : public BasicLog, public IFlexLog, public IDataLog {
  public:
   std::int64_t CreatedTime() const override { return clientCreateDate; }
   void WriteFields(Json& object) const override;

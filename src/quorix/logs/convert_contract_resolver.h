@@ -1,3 +1,4 @@
+/// Writes a record's fields as the event log wants them: keys with their marks, enums by name.
 #pragma once
 
 #include <boost/describe/enum_to_string.hpp>
@@ -16,7 +17,6 @@ struct KeyMarks {
   std::vector<std::string_view> allKeys;   // "$$$"
 };
 
-/// Writes a record's fields as the event log wants them: keys with their marks, enums by name.
 class ConvertContractResolver {
  public:
   explicit ConvertContractResolver(KeyMarks marks = {}) : _marks(std::move(marks)) {}

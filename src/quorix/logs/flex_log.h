@@ -1,3 +1,4 @@
+/// What the publisher's event log asks of a record.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,9 @@
 
 namespace quorix {
 
-/// Anything that the publisher's event log can take.
+/// Marks a record as analytics data.
+struct IDataLog {};
+
 class IFlexLog {
  public:
   virtual ~IFlexLog() = default;
@@ -22,7 +25,7 @@ class IFlexLog {
 };
 
 /// Base of records without the common header.
-class PlainFlexLog : public IFlexLog {
+class PlainFlexLog : public IFlexLog, public IDataLog {
  public:
   std::int64_t CreatedTime() const override { return clientCreateDate; }
   void WriteFields(Json& object) const override;

@@ -1,11 +1,11 @@
+/// The step from the player's last action to a new one. From the first such record on, the game's
+/// stops and continues count as actions too.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
 
 namespace quorix {
 
-/// The step from the player's last action to a new one. From the first such record on, the game's
-/// stops and continues count as actions too.
 class QActionLog : public BaseQuorixLog {
  public:
   explicit QActionLog(std::string actionName);

@@ -1,3 +1,4 @@
+/// An ad that was shown. Making the record counts the ad.
 #pragma once
 
 #include "quorix/facts/ad_type.h"
@@ -5,7 +6,6 @@
 
 namespace quorix {
 
-/// An ad that was shown. Making the record counts the ad.
 class QAdLog : public BaseQuorixLog {
  public:
   QAdLog(AdType type, std::string adWhere, int currentLevel, std::optional<double> adLtv = {});

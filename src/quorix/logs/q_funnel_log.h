@@ -1,11 +1,11 @@
+/// A numbered step of a funnel, reached. Steps out of order or repeated are logged as errors and
+/// still reported.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
 
 namespace quorix {
 
-/// A numbered step of a funnel, reached. Steps out of order or repeated are logged as errors and
-/// still reported.
 class QFunnelLog : public BaseQuorixLog {
  public:
   QFunnelLog(std::string funnelName, std::string action, int priority, int currentLevel);

@@ -1,10 +1,10 @@
+/// A purchase for real money. Making the record adds it to the player's totals.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
 
 namespace quorix {
 
-/// A purchase for real money. Making the record adds it to the player's totals.
 class QInAppLog : public BaseQuorixLog {
  public:
   QInAppLog(std::string productId, double localizedPrice, std::string currencyCode,

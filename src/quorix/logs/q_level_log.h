@@ -1,3 +1,5 @@
+/// The result of a level. Sending it counts the play, and turns the result of a level that was
+/// passed before into a replay.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
@@ -7,8 +9,6 @@ namespace quorix {
 
 enum class LevelStatus { Fail, Pass, ReplayPass, ReplayFail, Skip };
 
-/// The result of a level. Sending it counts the play, and turns the result of a level that was
-/// passed before into a replay.
 class QLevelLog : public BaseQuorixLog {
  public:
   QLevelLog(int currentLevel, std::string difficulty, LevelStatus status, TimeSpan duration,

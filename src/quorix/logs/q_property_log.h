@@ -1,10 +1,10 @@
+/// A named property of the player, with its value.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
 
 namespace quorix {
 
-/// A named property of the player, with its value.
 class QPropertyLog : public BaseQuorixLog {
  public:
   QPropertyLog(std::string pName, std::string pValue, int priority, int currentLevel);

@@ -1,3 +1,4 @@
+/// An amount of something that the player earned or spent.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
@@ -6,7 +7,6 @@ namespace quorix {
 
 enum class FlowType { Source, Sink };
 
-/// An amount of something that the player earned or spent.
 class QResourceLog : public BaseQuorixLog {
  public:
   QResourceLog(FlowType flowType, std::string itemType, std::string currency, std::string itemId,

@@ -1,3 +1,4 @@
+/// The player came back `day` days after `localDate`.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
@@ -5,7 +6,6 @@
 
 namespace quorix {
 
-/// The player came back `day` days after `localDate`.
 class QRetentionLog : public BaseQuorixLog {
  public:
   QRetentionLog(int day, Date localDate);

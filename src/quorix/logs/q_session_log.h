@@ -1,3 +1,4 @@
+/// Time spent in a mode of the game. Making the record adds it to that mode's total.
 #pragma once
 
 #include "quorix/logs/base_quorix_log.h"
@@ -5,7 +6,6 @@
 
 namespace quorix {
 
-/// Time spent in a mode of the game. Making the record adds it to that mode's total.
 class QSessionLog : public BaseQuorixLog {
  public:
   QSessionLog(std::string gameMode, TimeSpan sessionTime, int currentLevel);

@@ -1,8 +1,8 @@
+/// How far a piece of start-up work has come.
 #pragma once
 
 namespace quorix {
 
-/// How far a piece of start-up work has come.
 enum class ExecState { NotStarted, Processing, Succeed, Failed };
 
 struct ExecStates {

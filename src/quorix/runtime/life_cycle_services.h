@@ -1,3 +1,4 @@
+/// The services that come first when the game continues, and last when it stops.
 #pragma once
 
 namespace quorix {

@@ -1,3 +1,6 @@
+/// The SDK's foothold in the scene: a kept object named "Quorix" that hosts its routines and turns
+/// the engine's frame, focus, pause and quit hooks into the SDK's events. Losing focus and then
+/// pausing is one stop, and the way back is one continue.
 #pragma once
 
 #include <memory>
@@ -10,9 +13,6 @@
 
 namespace quorix {
 
-/// The SDK's foothold in the scene: a kept object named "Quorix" that hosts its routines and turns
-/// the engine's frame, focus, pause and quit hooks into the SDK's events. Losing focus and then
-/// pausing is one stop, and the way back is one continue.
 class QGameObj : public Component {
  public:
   /// Main thread only.

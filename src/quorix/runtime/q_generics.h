@@ -1,3 +1,5 @@
+/// The ordered list of the classes that implement each of the SDK's plug-in interfaces: start-up
+/// steps, and the services run at stop and continue. Main thread only.
 #pragma once
 
 #include <concepts>
@@ -11,8 +13,6 @@
 
 namespace quorix {
 
-/// The ordered list of the classes that implement each of the SDK's plug-in interfaces: start-up
-/// steps, and the services run at stop and continue. Main thread only.
 class QGenerics {
  public:
   template <class Interface, std::derived_from<Interface> T>

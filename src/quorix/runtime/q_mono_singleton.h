@@ -1,3 +1,5 @@
+/// A component of which a run has one, on the "Quorix" object unless a scene brought it first. A
+/// second one removes itself.
 #pragma once
 
 #include "engine/core/per_run.h"
@@ -6,8 +8,6 @@
 
 namespace quorix {
 
-/// A component of which a run has one, on the "Quorix" object unless a scene brought it first. A
-/// second one removes itself.
 template <class T>
 class QMonoSingleton : public Component {
  public:

@@ -1,3 +1,4 @@
+/// The way back from pool threads to the main thread: a queue from which one action runs per frame.
 #pragma once
 
 #include <memory>
@@ -11,7 +12,6 @@ namespace quorix {
 
 class MainThreadAction;
 
-/// The way back from pool threads to the main thread: a queue from which one action runs per frame.
 class QThreadService : public IPioneerService {
  public:
   static void Init();

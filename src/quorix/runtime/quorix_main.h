@@ -1,3 +1,4 @@
+/// The init runner: takes the start-up steps one after the other, while the game loads.
 #pragma once
 
 #include "engine/routines/routine.h"
@@ -13,7 +14,6 @@ class IQInit {
   virtual Routine Init() = 0;
 };
 
-/// The init runner: takes the start-up steps one after the other, while the game loads.
 class QuorixMain {
  public:
   /// Does nothing while the runner is at work or once it has succeeded.

@@ -1,3 +1,5 @@
+/// A routine, with all that it awaits, as an object that can be watched and cancelled. It runs on
+/// the "Quorix" object and keeps itself alive meanwhile, so make it with `std::make_shared`.
 #pragma once
 
 #include <exception>
@@ -10,8 +12,6 @@
 
 namespace quorix {
 
-/// A routine, with all that it awaits, as an object that can be watched and cancelled. It runs on
-/// the "Quorix" object and keeps itself alive meanwhile, so make it with `std::make_shared`.
 class Sequence : public std::enable_shared_from_this<Sequence> {
  public:
   virtual ~Sequence() = default;

@@ -1,3 +1,6 @@
+/// The queue of records that wait to be sent. All of them go out as one batch every 15 seconds and
+/// leave the queue only once the service has taken them. While the game is stopped they wait in the
+/// data store instead, so they survive if it is killed.
 #pragma once
 
 #include <mutex>
@@ -9,9 +12,6 @@
 
 namespace quorix {
 
-/// The queue of records that wait to be sent. All of them go out as one batch every 15 seconds and
-/// leave the queue only once the service has taken them. While the game is stopped they wait in the
-/// data store instead, so they survive if it is killed.
 class LogSendService : public QSingleton<LogSendService> {
  public:
   static constexpr const char* CACHED_REQUEST_LIST = "Request_Queue";

@@ -1,3 +1,4 @@
+/// The envelopes in which records travel to the publisher's event log, singly or as a batch.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace quorix {
 
-/// An envelope for the publisher's event log.
 class LogWrapper {
  public:
   virtual ~LogWrapper() = default;

@@ -1,3 +1,4 @@
+/// Random ids in the usual 36-character form, for any thread.
 #pragma once
 
 #include <string>
@@ -5,7 +6,6 @@
 
 namespace quorix {
 
-/// Random ids in the usual 36-character form, for any thread.
 class Guid {
  public:
   /// Takes one draw of the run's random numbers, so later ids never shift the game's sequence.

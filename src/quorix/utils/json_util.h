@@ -1,3 +1,5 @@
+/// The SDK's JSON texts. What is constructed follows from the asked type alone: a type name in the
+/// text is an unknown field like any other.
 #pragma once
 
 #include <optional>
@@ -18,8 +20,6 @@ struct JsonCodec<quorix::DateTime> {
 
 namespace quorix {
 
-/// The SDK's JSON texts. What is constructed follows from the asked type alone: a type name in the
-/// text is an unknown field like any other.
 class JsonUtil {
  public:
   template <class T>

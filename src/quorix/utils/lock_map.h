@@ -1,3 +1,4 @@
+/// Mutual exclusion by key. A thread may lock again what it holds already.
 #pragma once
 
 #include <algorithm>
@@ -36,7 +37,6 @@ class [[nodiscard]] LockKey {
 template <class T>
 using LockAllKey = LockKey<T>;
 
-/// Mutual exclusion by key. A thread may lock again what it holds already.
 template <class T>
 class LockMap {
  public:

@@ -1,3 +1,5 @@
+/// A map for any number of threads. Each operation holds its key's lock throughout, also while it
+/// calls the given function, which may itself use the map.
 #pragma once
 
 #include <map>
@@ -8,8 +10,6 @@
 
 namespace quorix {
 
-/// A map for any number of threads. Each operation holds its key's lock throughout, also while it
-/// calls the given function, which may itself use the map.
 template <class K, class V>
 class QConcurrentDict {
  public:

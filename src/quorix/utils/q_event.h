@@ -1,3 +1,5 @@
+/// An event of the SDK. Unlike the engine's signals it takes subscribers from any thread, because
+/// a service may come to life on a pool thread. Subscriptions last for the run.
 #pragma once
 
 #include <deque>
@@ -6,8 +8,6 @@
 
 namespace quorix {
 
-/// An event of the SDK. Unlike the engine's signals it takes subscribers from any thread, because
-/// a service may come to life on a pool thread. Subscriptions last for the run.
 class QEvent {
  public:
   void Subscribe(std::function<void()> subscriber);

@@ -1,3 +1,5 @@
+/// A text file of the SDK, below "data" in the game's data folder and readable by its owner only.
+/// A write that fails is logged and changes nothing; a read that fails yields nothing.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +11,6 @@
 
 namespace quorix {
 
-/// A text file of the SDK, below "data" in the game's data folder and readable by its owner only.
-/// A write that fails is logged and changes nothing; a read that fails yields nothing.
 class QFile {
  public:
   explicit QFile(std::string fileName) : _fileName(std::move(fileName)) {}

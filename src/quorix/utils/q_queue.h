@@ -1,3 +1,4 @@
+/// The queues that the main thread and the pool threads share.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+/// The failures that the SDK raises and catches within itself.
 #pragma once
 
 #include <exception>
@@ -7,7 +8,6 @@
 
 namespace quorix {
 
-/// A failure inside the SDK. None of them reaches the game.
 class QSdkException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

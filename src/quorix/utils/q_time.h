@@ -1,3 +1,4 @@
+/// Dates and times as the SDK stores and sends them, and its view of the run's clock.
 #pragma once
 
 #include <chrono>
@@ -24,7 +25,7 @@ struct DateTime {
   std::chrono::minutes offset{0};
 };
 
-/// The SDK's view of the run's clock; the game's time scale plays no part in it.
+/// The game's time scale plays no part in it.
 class QTime {
  public:
   static std::int64_t CurrentTimeMillis();

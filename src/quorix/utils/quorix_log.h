@@ -1,3 +1,4 @@
+/// A logger that marks its lines with the colour `T::COLOUR`. It takes a message or a failure.
 #pragma once
 
 #include <exception>
@@ -12,7 +13,6 @@ void WriteColoured(LogType type, std::string_view colour, std::string_view messa
 /// A bundle of failures gets one line for each.
 void WriteColoured(LogType type, std::string_view colour, const std::exception_ptr& failure);
 
-/// A logger that marks its lines with the colour `T::COLOUR`. It takes a message or a failure.
 template <class T>
 class QuorixLog : public QSingleton<T> {
  public:
