@@ -19,7 +19,7 @@ namespace {
 using enum StateID;
 
 constexpr float BAR_GAP = 0.1f;  // above the head
-constexpr float BAR_WIDTH_PER_RADIUS = 2.3f;
+constexpr float BAR_WIDTH_PER_RADIUS = 2.1f;
 constexpr float MASS_PER_AREA = 20;
 constexpr float SIDESTEP = 0.5f;
 

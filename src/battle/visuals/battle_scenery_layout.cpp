@@ -13,7 +13,7 @@ namespace {
 /// As far out as a whole stronghold still shows on a 9:16 screen.
 constexpr float CRYSTAL_X = 3.02f;
 /// A foot soldier's middle just reaches the lane's border.
-constexpr float WALL_Y = BattleUtils::BORDER_Y + 0.26f;
+constexpr float WALL_Y = BattleUtils::BORDER_Y + 0.3f;
 /// Thick, so that a unit that is spawned inside one is pushed back into the lane.
 constexpr Vec2 WALL_SIZE{60, 20};
 

@@ -178,18 +178,18 @@ void DefineHits() {
   Define("heavy_hit", {Flash(0.9f, PALE_GOLD), pop, Sparks(8, 1.7f, {GOLD, WHITE, ORANGE})});
   Define("dust_hit", {Puffs(3, 0.55f, {PALE_STONE, WHITE}), pop, Debris(3, 0.8f)});
   Define("energy_hit", {Flash(0.6f, CYAN), pop, Sparks(5, 1, {CYAN, PALE_CYAN})});
-  Define("spirit_hit", {Flash(0.7f, PURPLE), pop, Sparks(6, 1.2f, {LILAC, PURPLE})});
+  Define("spirit_hit", {Flash(0.7f, GREEN), pop, Sparks(6, 1.2f, {LIME, GREEN})});
   Define("explosion", Blast(1, GOLD, ORANGE, SOOT));
   Define("big_explosion", Blast(1.6f, GOLD, ORANGE, SOOT));
   Define("energy_blast", Blast(0.9f, PALE_CYAN, CYAN, DEEP_CYAN));
-  Define("spirit_blast", Blast(1.5f, LILAC, WHITE, PURPLE));
+  Define("spirit_blast", Blast(1.5f, LIME, LILAC, PURPLE));
   Define("slam", {OnGround(Ring(4, 0.35f, WHITE)), OnGround(Ring(3, 0.45f, ORANGE)),
                   Streaming(40, 0.15f, {1.5f, 0.3f}, Puffs(0, 1.1f, {DUST, PALE_STONE})),
                   Streaming(60, 0.15f, {1.3f, 0.2f}, Debris(0, 1.4f))});
 }
 
 void DefineComingsAndGoings() {
-  Define("puff", {Puffs(7, 1, {WHITE, WHITE, PALE_STONE})});
+  Define("puff", {Puffs(8, 1.3f, {WHITE, WHITE, PALE_STONE})});
   Define("big_puff", {Puffs(12, 2, {WHITE, PALE_STONE}), Sparks(10, 2.4f, {GOLD, PALE_GOLD})});
   Define("rise", {OnGround(Ring(2.4f, 0.6f, CYAN)),
                   Streaming(18, 0.6f, {0.5f, 0.05f}, Puffs(3, 0.9f, {DUST, PALE_STONE})),

@@ -72,10 +72,10 @@ void Body::StepAside() {
 void Body::Meet(Body& other) {
   if (!_move || other._move) return;
   const Vec2 toOther = other._position - _position;
+  other._roomToMake += std::copysign(glm::length(*_move) * other.sidestep, toOther.y);
   if (glm::dot(toOther, *_move) <= 0) return;
   _toBlocker = toOther;
   ++_blockers;
-  other._roomToMake += std::copysign(glm::length(*_move) * other.sidestep, toOther.y);
 }
 
 // Left alone, a body that walks straight into another would take seconds to slip off it. One that

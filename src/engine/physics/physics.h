@@ -29,7 +29,7 @@ class Body : public Component {
  public:
   /// Heavier bodies give way less.
   float mass = 1;
-  /// While it stands, it makes room along the y axis for one that walks into it, at this share of
+  /// While it stands, it makes room along the y axis for a walker that touches it, at this share of
   /// that one's speed. So a row opens up for those who come from behind.
   float sidestep = 0;
 

@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 
+#include "battle/control/battle_controller.h"
+#include "battle/states/base_character_state_machine.h"
+#include "battle/units/base_character.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -43,7 +47,24 @@ Json SeePopups() {
   return popups;
 }
 
-Json SeeUnits() { return Json::array(); }
+Json SeeUnits() {
+  using boost::describe::enum_to_string;
+  Json units = Json::array();
+  if (!BattleController::Existing()) return units;
+  for (const Ref<BaseCharacter>& unit : BattleController::Characters()) {
+    if (unit->IsDie()) continue;  // a beaten dungeon boss stays in the list
+    const Vec2 position = unit->GetNode().Position();
+    units.push_back(
+        {{"team", enum_to_string(unit->Team(), "")},
+         {"tier", enum_to_string(unit->CharacterType(), "")},
+         {"boss", unit->boss},
+         {"x", ToJson(position.x)},
+         {"y", ToJson(position.y)},
+         {"health", ToJson(unit->Stats()[CharacterStatType::Health].currentValue.ToFloat())},
+         {"state", enum_to_string(unit->Fsm().CurrentState()->stateId, "")}});
+  }
+  return units;
+}
 
 }  // namespace
 
