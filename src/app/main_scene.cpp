@@ -3,11 +3,16 @@
 #include "battle/screen/game_play_screen.h"
 #include "engine/ui/canvas.h"
 #include "framework/theme/frames.h"
+#include "lobby/boosters/booster_popup.h"
+#include "lobby/boosters/buff_notification.h"
 #include "lobby/dungeon/dungeon_screen.h"
 #include "lobby/loading/start_up.h"
 #include "lobby/locks/feature_unlock_item.h"
 #include "lobby/navigation/lobby_frame.h"
+#include "lobby/notifications/notify_handler.h"
+#include "lobby/notifications/notify_utils.h"
 #include "lobby/shop/shop_screen.h"
+#include "lobby/tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -22,13 +27,21 @@ GamePlayScreen& AddHome(Node& parent) {
   Lock(home.exitButton, FeatureType::ExitButton);
   Lock(home.foodAds, FeatureType::FoodAds);
   Lock(home.skills, FeatureType::Skill);
+  AddBoosterBadge(home.screen.boosterBtn->GetNode());
   return home.screen;
+}
+
+void AddTabBadges(const LobbyFrame& lobby) {
+  using enum HandleNotifyType;
+  AddNotifyBadge(*lobby.tabBadges[UIManager::UPGRADES], {UpgradeSpeed, Evolve});
+  AddNotifyBadge(*lobby.tabBadges[UIManager::STONES], {GachaStone});
 }
 
 }  // namespace
 
 void BuildMainScene(Node& root) {
   root.AddChild("StartUp").Add<StartUp>();
+  root.AddChild("NotifyUtils").Add<NotifyUtils>();
   AddBattlefield(root);
 
   RectTransform& canvas = AddCanvas(root, "Canvas");
@@ -36,5 +49,10 @@ void BuildMainScene(Node& root) {
   lobby.SetScreen(UIManager::HOME, AddHome(lobby.screens));
   lobby.SetScreen(UIManager::SHOP, AddShopScreen(lobby.screens));
   lobby.SetScreen(UIManager::DUNGEONS, AddDungeonScreen(lobby.screens));
+  AddTabBadges(lobby);
+
   theme::AddOverlays(canvas);
+  Node& overPopups = *canvas.Find("TutorialHolder");
+  AddTutorial(overPopups);
+  AddBuffNotification(overPopups);
 }

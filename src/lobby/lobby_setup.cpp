@@ -1,14 +1,19 @@
 #include "lobby/lobby_setup.h"
 
+#include "lobby/boosters/booster_popup.h"
+#include "lobby/boosters/booster_vip_ui.h"
 #include "lobby/buffs/total_stone_buff_infos_popup.h"
 #include "lobby/loading/no_internet_popup.h"
 #include "lobby/settings/rate_us_popup.h"
 #include "lobby/settings/setting_popup.h"
 #include "lobby/shop/gold_exchange_popup.h"
+#include "lobby/tutorial/tutorial_data.h"
 
 namespace {
 
 void AddLobbyPopups(PopupData& popups) {
+  popups.Add(LayOutBoosterPopup);
+  popups.Add(LayOutBoosterVipUIDetail);
   popups.Add(LayOutGoldExchangePopup);
   popups.Add(LayOutNoInternetPopup);
   popups.Add(LayOutRateUsPopup);
@@ -18,4 +23,7 @@ void AddLobbyPopups(PopupData& popups) {
 
 }  // namespace
 
-void SetUpLobby() { AddLobbyPopups(UIPopupBase::GetPopupData()); }
+void SetUpLobby() {
+  AddLobbyPopups(UIPopupBase::GetPopupData());
+  DataHolder::GetInstance().Load<AllTutorialData>();
+}

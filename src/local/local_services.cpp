@@ -9,6 +9,7 @@
 #include "local/consent/local_consent_service.h"
 #include "local/local_analytics.h"
 #include "local/local_answers.h"
+#include "local/local_notifications.h"
 #include "local/local_remote_values.h"
 #include "local/local_review.h"
 #include "local/store/local_store_service.h"
@@ -26,6 +27,7 @@ void InstallLocalServices() {
   services.attribution = std::make_unique<LocalAttribution>();
   services.consent = std::make_unique<LocalConsentService>();
   services.mediatedAds = std::make_unique<LocalMediatedAds>();
+  services.notifications = std::make_unique<LocalNotifications>();
   services.remoteValues = std::make_unique<LocalRemoteValues>();
   services.review = std::make_unique<LocalReview>();
   services.store = std::make_unique<LocalStoreService>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/scenes.h"
+#include "lobby/tutorial/tutorial_data.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ void GameTest::StartAsVeteran(const Preparation& prepare) {
 
 void GameTest::StartWith(const Preparation& prepare) {
   game.Start();
+  for (TutorialData& tutorial : AllTutorialData::GetInstance().tutorials) {
+    if (!std::ranges::count(pendingTutorials, tutorial.type)) tutorial.SetComplete();
+  }
   prepare();
   Progress().Save();
   ReachLobby();

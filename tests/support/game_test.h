@@ -4,14 +4,20 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/settings.h"
 #include "support/player_shortcuts.h"
 #include "support/scene_test.h"
 
+enum class TutorialType;
+
 class GameTest : public DriverTest, protected PlayerShortcuts {
  protected:
   using Preparation = std::function<void()>;
+
+  /// In a prepared save every tutorial is done but these.
+  std::vector<TutorialType> pendingTutorials;
 
   Settings::Local& Local() { return game.options.settings.local; }
 

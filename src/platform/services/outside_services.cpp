@@ -6,6 +6,7 @@
 #include "platform/services/attribution_service.h"
 #include "platform/services/consent_service.h"
 #include "platform/services/mediated_ads_service.h"
+#include "platform/services/notification_service.h"
 #include "platform/services/remote_values_service.h"
 #include "platform/services/review_service.h"
 #include "platform/services/store_service.h"

@@ -8,6 +8,7 @@ class AppOpenAdsService;
 class AttributionService;
 class ConsentService;
 class MediatedAdsService;
+class NotificationService;
 class RemoteValuesService;
 class ReviewService;
 class StoreService;
@@ -26,6 +27,7 @@ struct OutsideServices {
   std::unique_ptr<AttributionService> attribution;
   std::unique_ptr<ConsentService> consent;
   std::unique_ptr<MediatedAdsService> mediatedAds;
+  std::unique_ptr<NotificationService> notifications;
   std::unique_ptr<RemoteValuesService> remoteValues;
   std::unique_ptr<ReviewService> review;
   std::unique_ptr<StoreService> store;
