@@ -48,10 +48,11 @@ void AddBossCard(Node& content) {
       theme::AddPanel(content, "ModeDungeon", place::Center({0, -24}, {1010, 1340}));
   auto& card = panel.Add<ModeDungeon>();
   card.ageUnlock = BOSS_AGE;
-  theme::AddIcon(panel, "Picture", place::Top({0, -120}, {882, 510}), "scenes/dungeon");
+  Node& mount = theme::AddPlate(panel, "Mount", place::Top({0, -124}, {882, 522}), theme::OUTLINE).GetNode();
+  theme::AddIcon(mount, "Picture", place::Fill(14), "scenes/dungeon");
   theme::AddRibbon(panel, "Title", place::Top({0, 52}, {800, theme::RIBBON_HEIGHT}), "Boss Dungeon",
                    theme::RibbonColor::Red);
-  theme::AddLabel(panel, "Story", place::TopBand(660, 160, 90),
+  theme::AddLabel(panel, "Story", place::TopBand(670, 160, 90),
                   "Defeat the boss to win gems.\nYour keys come back every day.", theme::BODY);
 
   const Placement face = place::BottomBand(80, 410, 64);

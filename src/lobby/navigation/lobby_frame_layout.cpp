@@ -14,7 +14,7 @@ namespace {
 constexpr float BLEED = 200;
 constexpr float HEADER_BAR_HEIGHT = 150;
 constexpr float TITLE_SCALE = 0.74f;
-constexpr float TAB_PLANK_HEIGHT = 130;
+constexpr float TAB_PLANK_HEIGHT = 208;
 
 struct TabLook {
   const char* caption;
@@ -70,6 +70,7 @@ Button& AddHeader(Node& parent) {
 
   Image& bar =
       AddImage(header, "Bar", place::TopBand(-BLEED, BLEED + HEADER_BAR_HEIGHT), "ui/header_bar");
+  bar.raycastTarget = true;
   bar.GetNode().SetSiblingIndex(0);
   AddCounter(header, PlayerCurrencyType::Coin, -450);
   AddCounter(header, PlayerCurrencyType::Gem, -24);
@@ -94,7 +95,7 @@ void LockTab(RectTransform& tab, const TabLook& look, Node& badge) {
 
 void AddTab(LobbyFrame& frame, RectTransform& row, int index) {
   const TabLook& look = TABS.at(index);
-  const float drop = index == UIManager::HOME ? -8 : 26;
+  const float drop = index == UIManager::HOME ? -14 : 40;
   CustomSelectButton& button = theme::AddTabButton(
       row, "UIManager.tabs", place::Span({look.left, 0}, {look.right, 1}, {3, drop, 3, 0}),
       look.caption, look.icon);

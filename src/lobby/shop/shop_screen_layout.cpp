@@ -99,17 +99,23 @@ ShopUnlockGameSpeedItem& AddSpeedCard(Node& list) {
   return item;
 }
 
+/// It runs on behind the header and the tab bar, so that no card is cut off in the open.
+Node& AddList(Node& content) {
+  constexpr float ABOVE = 130;
+  constexpr float BELOW = 40;
+  const Placement view = place::Fill({0, -ABOVE, 0, -BELOW});
+  Node& list = *theme::AddScrollList(content, "ShopScreen.list", view, CARD_GAP.y).content;
+  list.Get<ColumnLayout>()->padding = {0, ABOVE + CARD_GAP.y, 0, BELOW + 2 * CARD_GAP.y};
+  return list;
+}
+
 }  // namespace
 
 ShopScreen& AddShopScreen(Node& parent) {
   RectTransform& root = parent.AddRect("ShopScreen", place::Fill());
   root.SetActive(false);
   auto& screen = root.Add<ShopScreen>(ShopData::Instance());
-  // The list runs on behind the tabs, so that its cards are not cut off in the open.
-  Node& list = *theme::AddScrollList(theme::AddTabScreenFrame(screen), "ShopScreen.list",
-                                     place::Fill({0, 6, 0, -100}), CARD_GAP.y)
-                    .content;
-  list.Get<ColumnLayout>()->padding.bottom = 130;
+  Node& list = AddList(theme::AddTabScreenFrame(screen));
   screen.speedUpItem = AddSpeedCard(list);
   screen.items = AddShelf(list, GEM_SHELF, screen.shopData.packInfos.size());
   screen.packGoldItems = AddShelf(list, COIN_SHELF, screen.shopData.packGoldInfos.size());
