@@ -48,7 +48,8 @@ void AddBossCard(Node& content) {
       theme::AddPanel(content, "ModeDungeon", place::Center({0, -24}, {1010, 1340}));
   auto& card = panel.Add<ModeDungeon>();
   card.ageUnlock = BOSS_AGE;
-  Node& mount = theme::AddPlate(panel, "Mount", place::Top({0, -124}, {882, 522}), theme::OUTLINE).GetNode();
+  Node& mount =
+      theme::AddPlate(panel, "Mount", place::Top({0, -124}, {882, 522}), theme::OUTLINE).GetNode();
   theme::AddIcon(mount, "Picture", place::Fill(14), "scenes/dungeon");
   theme::AddRibbon(panel, "Title", place::Top({0, 52}, {800, theme::RIBBON_HEIGHT}), "Boss Dungeon",
                    theme::RibbonColor::Red);

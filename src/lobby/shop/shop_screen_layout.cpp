@@ -16,7 +16,7 @@ struct Shelf {
   float cardHeight;
 };
 
-constexpr Shelf GEM_SHELF{"Gems", theme::RibbonColor::Purple, theme::CardColor::Purple, 3, 470};
+constexpr Shelf GEM_SHELF{"Gems", theme::RibbonColor::Purple, theme::CardColor::Purple, 3, 450};
 constexpr Shelf COIN_SHELF{"Coin Boosts", theme::RibbonColor::Red, theme::CardColor::Blue, 2, 490};
 
 /// The three lie in one place, and the card shows that of its pack's price.
@@ -60,7 +60,7 @@ ShopItem& AddPackCard(Node& grid, theme::CardColor color) {
 }
 
 std::vector<Ref<ShopItem>> AddShelf(Node& list, const Shelf& shelf, std::size_t count) {
-  RectTransform& heading = list.AddRect("Heading", place::Sized({LIST_WIDTH, 116}));
+  RectTransform& heading = list.AddRect("Heading", place::Sized({LIST_WIDTH, 104}));
   theme::AddPlate(heading, "Rule", place::Center({0, 0}, {LIST_WIDTH, 10}),
                   Color::White().WithAlpha(0.2f));
   Text& title =
@@ -79,9 +79,9 @@ std::vector<Ref<ShopItem>> AddShelf(Node& list, const Shelf& shelf, std::size_t 
 
 ShopUnlockGameSpeedItem& AddSpeedCard(Node& list) {
   RectTransform& card = theme::AddCard(list, "ShopUnlockGameSpeedItem",
-                                       place::Sized({LIST_WIDTH, 310}), theme::CardColor::Gold);
+                                       place::Sized({LIST_WIDTH, 280}), theme::CardColor::Gold);
   auto& item = card.Add<ShopUnlockGameSpeedItem>();
-  RectTransform& stage = card.AddRect("Stage", place::Left({30, 6}, {280, 280}));
+  RectTransform& stage = card.AddRect("Stage", place::Left({40, 6}, {256, 256}));
   theme::AddGlow(stage, "Glow", place::Fill(), Color::White());
   theme::AddIcon(stage, "Picture", place::Fill(20), "shop/speed_2");
   item.descriptionTxtWithIcon = theme::AddLabel(
@@ -89,12 +89,12 @@ ShopUnlockGameSpeedItem& AddSpeedCard(Node& list) {
       place::BottomRight({10, 16}, {170, 80}), "", theme::TITLE.Colored(theme::GREEN));
 
   item.descriptionTxt = theme::AddLabel(card, "ShopUnlockGameSpeedItem.descriptionTxt",
-                                        place::TopRight({-36, -36}, {640, 76}), "",
+                                        place::TopRight({-36, -28}, {640, 76}), "",
                                         theme::HEADING.Aligned(Align::Left));
-  theme::AddLabel(card, "Promise", place::BottomLeft({344, 50}, {330, 120}),
+  theme::AddLabel(card, "Promise", place::BottomLeft({344, 42}, {330, 120}),
                   "Faster battles, yours forever!", theme::BODY.Sized(40).Aligned(Align::Left));
   item.buyBtn = theme::AddButton(card, "ShopUnlockGameSpeedItem.buyBtn",
-                                 place::BottomRight({-32, 40}, {300, 134}));
+                                 place::BottomRight({-32, 34}, {300, 134}));
   item.productCostTxt = theme::NameCaption(*item.buyBtn, "ShopUnlockGameSpeedItem.productCostTxt");
   return item;
 }
