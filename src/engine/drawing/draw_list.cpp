@@ -35,7 +35,7 @@ BranchLook LookOf(Node& node, BranchLook look) {
       look.tint.a *= Clamp01(static_cast<CanvasGroup&>(*component).Alpha());
     } else if (role == DrawRole::Clip && node.AsRect()) {
       look.clip = ClipTo(look.clip, *node.AsRect());
-    } else if (role == DrawRole::Button && !static_cast<Button&>(*component).IsInteractable()) {
+    } else if (role == DrawRole::Button && static_cast<Button&>(*component).IsDimmed()) {
       look.tint = DIMMED.WithAlpha(look.tint.a);
     }
   }

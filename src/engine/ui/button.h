@@ -13,6 +13,8 @@ class Button : public Component, public PointerHandler {
   void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
   /// False also inside a canvas group that is not interactable.
   bool IsInteractable() const;
+  /// A canvas group stops the clicks but not the look, so a popup fades out in its own colours.
+  bool IsDimmed() const { return !_isInteractable; }
 
   void OnPointerClick(const PointerEvent& event) override;
 

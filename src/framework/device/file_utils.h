@@ -1,4 +1,4 @@
-/// Lists of the files below a folder, and the asset operations of an editor.
+/// Lists of the files below a folder, and the hooks of the content tools.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +13,7 @@ void EnumerateFiles(const std::filesystem::path& folder, std::vector<std::filesy
 /// The same list; throws `std::filesystem::filesystem_error`.
 std::vector<std::filesystem::path> GetAllFiles(const std::filesystem::path& folder);
 
-// Only an editor could answer these; in the app they are empty.
+// A running game never writes its assets and keeps no index of them, so these are empty.
 
 inline void SaveAssets() {}
 std::string GetAssetPath(const auto& /*asset*/) { return ""; }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/numbers/decimal_text.h"
+#include "framework/numbers/power.h"
 #include "framework/numbers/saturate.h"
 
 namespace {
@@ -15,11 +16,6 @@ constexpr float STEP = KRNumber::STEP_VALUE;
 constexpr int DIGITS_PER_STEP = 3;
 constexpr float MANTISSA_RESOLUTION = 1e9f;
 constexpr std::string_view SUFFIX_LETTERS = "KMBabcdefghiklmnopqrstuvwxyz";
-
-/// Rounded once, from double precision, so that every maths library gives the same float.
-float Power(float base, float exponent) {
-  return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
-}
 
 float StepsToFactor(std::int64_t steps) {
   static constexpr std::array FINITE{1e0f,  1e3f,  1e6f,  1e9f,  1e12f, 1e15f, 1e18f,

@@ -11,6 +11,8 @@ void JsonCodec<KRNumber>::Read(const Json& json, KRNumber& number) {
   if (json.is_number()) {
     number = KRNumber(json_detail::ReadDouble(json));
   } else {
+    // Half of the old value must not live on beside half of the new one.
+    number = KRNumber::Zero();
     json_detail::ReadRecord(json, number, JsonMode::Lenient);
   }
 }

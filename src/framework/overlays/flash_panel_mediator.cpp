@@ -30,7 +30,8 @@ Routine FlashPanelMediator::SwitchAndWait(std::function<bool()> predicate) {
   while (!predicate()) co_await NextFrame();
 
   if (!isUseFlash) {
-    Finish();
+    if (const auto callback = _completeCallback) callback();
+    if (flashIm) flashIm->GetNode().SetActive(false);
     co_return;
   }
   Cover();
@@ -50,6 +51,6 @@ void FlashPanelMediator::SetProgress(float progress) {
 }
 
 void FlashPanelMediator::Finish() {
-  if (flashIm) flashIm->GetNode().SetActive(false);
+  flashIm->GetNode().SetActive(false);
   if (const auto callback = _completeCallback) callback();
 }

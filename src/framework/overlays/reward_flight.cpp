@@ -58,22 +58,36 @@ void ItemMoveSpawner::OnArrive(Node& item) const {
 }
 
 void ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType type, Vec2 startPos) {
-  if (const NeedSpawnItemInfo* info = Instance().FindInfo(type)) {
-    SpawnItems(info->itemTemplate, info->destinationType, startPos);
-  }
+  Instance().SpawnItemsHere(type, startPos);
 }
 
 void ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType type, DestinationType destinationType,
                                               Vec2 startPos) {
-  if (const NeedSpawnItemInfo* info = Instance().FindInfo(type)) {
-    SpawnItems(info->itemTemplate, destinationType, startPos);
-  }
+  Instance().SpawnItemsHere(type, destinationType, startPos);
 }
 
 void ItemMoveToDestinationSpawner::SpawnItems(const Template& itemTemplate, DestinationType type,
                                               Vec2 startPos) {
-  const ItemMoveToDestinationSpawner& front = Instance();
-  ItemMoveSpawner* emitter = KRPool::Spawn(front.spawnerTemplate, front.contentHolder.Get());
+  Instance().SpawnItemsHere(itemTemplate, type, startPos);
+}
+
+void ItemMoveToDestinationSpawner::SpawnItemsHere(SpawnItemType type, Vec2 startPos) const {
+  if (const NeedSpawnItemInfo* info = FindInfo(type)) {
+    SpawnItemsHere(info->itemTemplate, info->destinationType, startPos);
+  }
+}
+
+void ItemMoveToDestinationSpawner::SpawnItemsHere(SpawnItemType type,
+                                                  DestinationType destinationType,
+                                                  Vec2 startPos) const {
+  if (const NeedSpawnItemInfo* info = FindInfo(type)) {
+    SpawnItemsHere(info->itemTemplate, destinationType, startPos);
+  }
+}
+
+void ItemMoveToDestinationSpawner::SpawnItemsHere(const Template& itemTemplate,
+                                                  DestinationType type, Vec2 startPos) const {
+  ItemMoveSpawner* emitter = KRPool::Spawn(spawnerTemplate, contentHolder.Get());
   if (!emitter) return;
   emitter->GetNode().SetPosition(startPos);
   emitter->SpawnItems(itemTemplate, type);

@@ -44,6 +44,7 @@ void ToastItem::ShowToast() {
                  .AppendInterval(_timeShow)
                  .Append(tween::AnchorMoveY(rectTrs, _showPosY + LEAVE_DISTANCE, LEAVE_TIME))
                  .Join(tween::Fade(group, 0, LEAVE_TIME))
+                 .UseRealTime()
                  .OnComplete([this] { KRPool::DeSpawn(GetNode()); });
 }
 

@@ -1,5 +1,5 @@
-/// A short message that rises into view, stays a moment and leaves. There is one at a time, and it
-/// counts scaled time.
+/// A short message that rises into view, stays a moment and leaves. There is one at a time. It
+/// counts real time, since a popup that stops the game may have something to say as well.
 #pragma once
 
 #include <string>

@@ -58,6 +58,10 @@ void KRPoolers::DeSpawn(Ref<Node> clone, float delay, TimeKind time) {
       clone, delay, [clone] { clone->SetActive(false); }, time);
 }
 
+void KRPoolers::DeSpawn(Ref<Component> clone, float delay) {
+  if (clone) DeSpawn(clone->GetNode(), delay, TimeKind::Real);
+}
+
 void KRPoolers::DeSpawnAll(const Template& source) {
   const auto pool = _pools.find(source);
   if (pool == _pools.end()) return;

@@ -15,14 +15,24 @@ class KRPoolers : public MonoSingleton<KRPoolers> {
  public:
   Node* Spawn(const Template& source, Node* parent, Keep keep);
   Node* Spawn(const Template& source, Vec2 position, float rotation, Node* parent);
-  /// The spawn behind `KRPool`'s typed form.
-  Node* SpawnThenPlace(const Template& source, Node* parent, Keep keep);
+  template <class T>
+  T* Spawn(const TemplateOf<T>& source, Node* parent, Keep keep) {
+    return ComponentOf<T>(SpawnThenPlace(source, parent, keep));
+  }
+  template <class T>
+  T* Spawn(const TemplateOf<T>& source, Vec2 position, float rotation, Node* parent) {
+    return ComponentOf<T>(Spawn(static_cast<const Template&>(source), position, rotation, parent));
+  }
 
   static void DeSpawn(Ref<Node> clone, float delay, TimeKind time);
+  /// Unlike `KRPool`'s, this delay is in real seconds.
+  static void DeSpawn(Ref<Component> clone, float delay = 0);
+  /// Takes a typed template as well.
   void DeSpawnAll(const Template& source);
 
   /// Takes a clone out of its pool and destroys it; any other node is left alone.
   void DestroyObject(Node& clone);
+  void DestroyObject(Component& clone) { DestroyObject(clone.GetNode()); }
   /// Empty for a node of no pool.
   Template GetKeyFromClone(const Node& clone) const;
 
@@ -35,6 +45,12 @@ class KRPoolers : public MonoSingleton<KRPoolers> {
     Node& Adopt(Node& clone);
   };
 
+  template <class T>
+  static T* ComponentOf(Node* clone) {
+    return clone ? clone->Get<T>() : nullptr;
+  }
+
+  Node* SpawnThenPlace(const Template& source, Node* parent, Keep keep);
   Pool* PoolOf(const Template& source);
 
   std::map<Template, Pool> _pools;
@@ -57,12 +73,12 @@ class KRPool {
   /// the origin of the world, after its hooks have run, so the caller has to place it.
   template <class T>
   static T* Spawn(const TemplateOf<T>& source, Node* parent = nullptr, Keep keep = Keep::Local) {
-    return ComponentOf<T>(KRPoolers::Instance().SpawnThenPlace(source, parent, keep));
+    return KRPoolers::Instance().Spawn(source, parent, keep);
   }
   template <class T>
   static T* Spawn(const TemplateOf<T>& source, Vec2 position, float rotation = 0,
                   Node* parent = nullptr) {
-    return ComponentOf<T>(KRPoolers::Instance().Spawn(source, position, rotation, parent));
+    return KRPoolers::Instance().Spawn(source, position, rotation, parent);
   }
 
   /// The delay is in scaled seconds. An empty handle is ignored.
@@ -73,10 +89,4 @@ class KRPool {
     if (clone) DeSpawn(clone->GetNode(), delay);
   }
   static void DeSpawnAll(const Template& source) { KRPoolers::Instance().DeSpawnAll(source); }
-
- private:
-  template <class T>
-  static T* ComponentOf(Node* clone) {
-    return clone ? clone->Get<T>() : nullptr;
-  }
 };

@@ -3,19 +3,29 @@
 #include <utility>
 
 RoutineHandle Executors::RunCoroutineWithReturn(Routine routine) {
-  Executors& host = Instance();
-  const RoutineHandle handle = host.StartRoutine(std::move(routine));
-  std::erase_if(host._savedCoroutines, [](const RoutineHandle& old) { return !old.IsRunning(); });
-  host._savedCoroutines.push_back(handle);
-  return handle;
+  return Instance().RunCoroutineWithReturnHere(std::move(routine));
 }
 
 void Executors::RunCoroutineWithoutReturn(Routine routine) {
-  Instance().StartRoutine(std::move(routine));
+  Instance().RunCoroutineWithoutReturnHere(std::move(routine));
 }
 
 void Executors::StopRoutine(RoutineHandle handle) {
-  if (handle.IsRunning() && std::erase(Instance()._savedCoroutines, handle) > 0) handle.Stop();
+  // Asking for the singleton could make one, only to find that nothing runs on it.
+  if (handle.IsRunning()) Instance().StopRoutineHere(handle);
+}
+
+RoutineHandle Executors::RunCoroutineWithReturnHere(Routine routine) {
+  const RoutineHandle handle = StartRoutine(std::move(routine));
+  std::erase_if(_savedCoroutines, [](const RoutineHandle& old) { return !old.IsRunning(); });
+  _savedCoroutines.push_back(handle);
+  return handle;
+}
+
+void Executors::RunCoroutineWithoutReturnHere(Routine routine) { StartRoutine(std::move(routine)); }
+
+void Executors::StopRoutineHere(RoutineHandle handle) {
+  if (std::erase(_savedCoroutines, handle) > 0) handle.Stop();
 }
 
 void Executors::StopAll() { StopAllRoutines(); }

@@ -13,6 +13,11 @@ class Executors : public MonoSingleton<Executors> {
   /// Ignores a handle that did not come from `RunCoroutineWithReturn`.
   static void StopRoutine(RoutineHandle handle);
 
+  // The same on this host, whether or not it is the singleton.
+  RoutineHandle RunCoroutineWithReturnHere(Routine routine);
+  void RunCoroutineWithoutReturnHere(Routine routine);
+  void StopRoutineHere(RoutineHandle handle);
+
   void StopAll();
 
  private:

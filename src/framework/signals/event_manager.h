@@ -1,4 +1,4 @@
-/// An event bus by number, older than `GameSignal` and untyped. A listener is a method that takes
+/// An untyped event bus by number; prefer `GameSignal`. A listener is a method that takes
 /// nothing or one `std::any`.
 #pragma once
 

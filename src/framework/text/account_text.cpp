@@ -72,7 +72,8 @@ std::string StringUtils::CheckAvailableUserName(std::string_view name) {
   if (IsSpace(units.front()) || IsSpace(units.back())) {
     return "Tên đăng ký không được chưa ký tự khoảng trống ở đầu hoặc cuối";
   }
-  if (HoldsBannedWord(ToLowerAscii(std::string(name))))
+  if (HoldsBannedWord(ToLowerAscii(std::string(name)))) {
     return "Tên đăng ký sử dụng từ ngữ không hợp lệ";
+  }
   return "";
 }

@@ -45,6 +45,10 @@ class UIView : public UIViewBase {
   static void OpenViewAsync(Callback onComplete = nullptr, bool remember = true,
                             bool isUseTransition = true) {
     if (isUseTransition) return OpenWithTransitionAsync(std::move(onComplete), remember);
+    OpenWithoutTransitionAsync(std::move(onComplete), remember);
+  }
+  /// `onComplete` runs also when a `T` is the current screen already.
+  static void OpenWithoutTransitionAsync(Callback onComplete = nullptr, bool remember = true) {
     OpenByType(typeid(T), Untyped(std::move(onComplete)), remember);
   }
   /// The cover stays until the screen has loaded and become the current one.

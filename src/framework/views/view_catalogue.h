@@ -12,32 +12,37 @@
 #include "engine/assets/operation.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/template.h"
-#include "framework/loading/asset_reference.h"
+#include "framework/loading/component_reference.h"
 
-class UIPopupBase;
-class UIViewBase;
-
+template <class Reference>
 struct ViewInfo {
   std::string typeName;
-  AssetReference popupRef;
+  Reference popupRef;
 };
+using PopupInfo = ViewInfo<UIPopupReference>;
+using ScreenInfo = ViewInfo<UIViewReference>;
 
 class ViewCatalogue {
+ public:
+  /// There is nothing to prepare: a row's template is loaded when it is first asked for.
+  void SetUp() {}
+
  protected:
+  /// Registers the view's template, and gives its address.
   template <class T>
-  void AddRow(void (*layOut)(T&)) {
+  static std::string AddTemplate(void (*layOut)(T&)) {
     const auto build = [layOut](RectTransform& root) { layOut(root.Add<T>()); };
-    AddRow(Template::Ui(TypeName<T>(), build));
+    const std::string address = "views/" + TypeName<T>();
+    Assets::AddTemplate(address, Template::Ui(TypeName<T>(), build));
+    return address;
   }
 
   /// Starts the template's load the first time. A class without a row logs an error and gives no
   /// operation.
-  Operation<Template> Load(const std::type_info& type);
+  template <class Info>
+  Operation<Template> Load(const std::vector<Info>& rows, const std::type_info& type);
 
  private:
-  void AddRow(const Template& view);
-
-  std::vector<ViewInfo> _rows;
   std::map<std::string, Operation<Template>> _cacheOperators;
 };
 
@@ -45,28 +50,32 @@ class PopupData : public ViewCatalogue {
  public:
   static constexpr int DEFAULT_PRIORITY = 10;
 
+  std::vector<PopupInfo> popups;
+
   template <std::derived_from<UIPopupBase> T>
   void Add(void (*layOut)(T&)) {
-    AddRow(layOut);
+    popups.push_back({TypeName<T>(), UIPopupReference(AddTemplate(layOut))});
   }
 
-  Operation<Template> GetPopupAsync(const std::type_info& type) { return Load(type); }
+  Operation<Template> GetPopupAsync(const std::type_info& type);
   template <class T>
   Operation<Template> GetPopupAsync() {
-    return Load(typeid(T));
+    return GetPopupAsync(typeid(T));
   }
 };
 
 class ScreenData : public ViewCatalogue {
  public:
+  std::vector<ScreenInfo> screens;
+
   template <std::derived_from<UIViewBase> T>
   void Add(void (*layOut)(T&)) {
-    AddRow(layOut);
+    screens.push_back({TypeName<T>(), UIViewReference(AddTemplate(layOut))});
   }
 
-  Operation<Template> GetScreenAsync(const std::type_info& type) { return Load(type); }
+  Operation<Template> GetScreenAsync(const std::type_info& type);
   template <class T>
   Operation<Template> GetScreenAsync() {
-    return Load(typeid(T));
+    return GetScreenAsync(typeid(T));
   }
 };

@@ -7,7 +7,7 @@ constexpr float CHANGE_TIME = 0.2f;  // seconds
 }  // namespace
 
 void BaseSelectView::ChangeSelect(bool isSelected) {
-  _isSelected = isSelected;
+  SetIsSelected(isSelected);
   Apply(isSelected);
 }
 

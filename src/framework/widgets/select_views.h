@@ -12,6 +12,8 @@ class ISelectView {
  public:
   virtual ~ISelectView() = default;
   virtual bool IsSelected() const = 0;
+  /// Sets the flag alone; `ChangeSelect` also changes the look.
+  virtual void SetIsSelected(bool isSelected) = 0;
   virtual void ChangeSelect(bool isSelected) = 0;
 };
 
@@ -19,6 +21,7 @@ class BaseSelectView : public Component, public ISelectView {
  public:
   /// The state applied last.
   bool IsSelected() const final { return _isSelected; }
+  void SetIsSelected(bool isSelected) final { _isSelected = isSelected; }
   void ChangeSelect(bool isSelected) final;
 
  private:

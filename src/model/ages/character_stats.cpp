@@ -35,8 +35,9 @@ auto& Find(auto& stats, CharacterStatType type) {
 }  // namespace
 
 void BaseStat::InitWithBuff(const StoneData* /*stoneData*/) {
-  if (const auto buff = BuffOf(statType))
+  if (const auto buff = BuffOf(statType)) {
     initValue *= PlayerModel::Instance().GetBuffWithStat(*buff);
+  }
   Init();
 }
 

@@ -12,8 +12,9 @@ constexpr int DUNGEON_ARMY_AGE = 3;
 
 std::vector<PlayerUnitUnlockStatus> OnlyMelee() {
   std::vector<PlayerUnitUnlockStatus> units;
-  for (const TierType tier : MembersOf<TierType>())
+  for (const TierType tier : MembersOf<TierType>()) {
     units.push_back({tier, tier == TierType::Melee});
+  }
   return units;
 }
 

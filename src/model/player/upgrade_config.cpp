@@ -1,7 +1,6 @@
 #include "model/player/upgrade_config.h"
 
-#include <cmath>
-
+#include "framework/numbers/power.h"
 #include "model/player/player_model.h"
 
 namespace {
@@ -9,9 +8,6 @@ namespace {
 constexpr float FIRST_AGE_HEALTH = 2;
 constexpr float HEALTH_GROWTH_PER_AGE = 3;
 constexpr float COST_GROWTH_PER_AGE = 8;
-
-/// Worked out in double precision and rounded once, so that every processor gives the same price.
-float Power(float base, int exponent) { return static_cast<float>(std::pow(base, exponent)); }
 
 }  // namespace
 

@@ -35,8 +35,9 @@ const StoneData::BuffTotals& StoneData::GetTotalStoneBuffInfos() {
   for (const StoneItem& stone : stoneItems) {
     const int level = stone.PlayerInfo().currentLevel;
     if (level == 0) continue;
-    for (const StoneBuffInfo& buff : stone.buffInfos)
+    for (const StoneBuffInfo& buff : stone.buffInfos) {
       _totals[buff.buffType] += buff.GetValue(level);
+    }
   }
   return _totals;
 }

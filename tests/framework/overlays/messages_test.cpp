@@ -37,14 +37,19 @@ TEST_F(MessageTest, ANewToastReplacesTheOldAndGetsItsFullTime) {
   EXPECT_THAT(Shown<ToastItem>(), IsEmpty());
 }
 
-TEST_F(MessageTest, AToastTakesNoTapsAndWaitsWhileTimeStandsStill) {
+TEST_F(MessageTest, AToastTakesNoTapsAndComesAndGoesWhileTimeStandsStill) {
   Show([](Node& root) { theme::AddButton(root, "Go", place::Center({0, 200}, {300, 120})); });
+  Time::SetScale(0);
   Toast::Show("Locked");
   game.Wait(0.3);
-  Time::SetScale(0);
-  game.Wait(5);
+  EXPECT_EQ(Shown<ToastItem>().at(0)->group->Alpha(), 1);
   EXPECT_TRUE(game.Shows("Locked"));
   EXPECT_TRUE(game.CanTap("Go"));
+  game.Wait(1.4);
+  EXPECT_THAT(Shown<ToastItem>(), IsEmpty());
+
+  Toast::Show("Locked");
+  game.Wait(0.3);
   Toast::Close();
   EXPECT_FALSE(game.Shows("Locked"));
 }

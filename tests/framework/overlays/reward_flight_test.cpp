@@ -4,7 +4,6 @@
 #include "support/overlay_test.h"
 
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -57,8 +56,8 @@ TEST_F(RewardFlightTest, WhileTimeStandsStillIconsFlyOnButNoMoreComeOut) {
   EXPECT_THAT(Icons(), IsEmpty());
 
   Time::SetScale(1);
-  game.Wait(0.3);
-  EXPECT_THAT(Icons(), Not(IsEmpty()));
+  game.Wait(0.55);  // all the others are out, and none has landed
+  EXPECT_THAT(Icons(), SizeIs(9));
 }
 
 TEST_F(RewardFlightTest, EachGemIsHeardLandingAndFoodIsNot) {

@@ -81,11 +81,14 @@ TEST_F(KRPoolTest, DestroyedClonesAndEmptyTemplatesDoNoHarm) {
   EXPECT_EQ(log.Count(LogType::Error), 1);
 }
 
-TEST_F(KRPoolTest, DelayedDespawnCountsScaledTime) {
+TEST_F(KRPoolTest, DelayedDespawnCountsScaledTimeButThePoolersTypedOneRealTime) {
   Node* clone = KRPool::Spawn(coin);
+  Coin* typed = KRPool::Spawn<Coin>(coin, {2, 3});
   KRPool::DeSpawn(clone, 1.5f);
+  KRPoolers::DeSpawn(typed, 1.5f);
   Time::SetScale(0);
   game.Wait(5);
+  EXPECT_FALSE(typed->GetNode().IsActive());
   Time::SetScale(1);
   game.Wait(1.4);
   EXPECT_TRUE(clone->IsActive());

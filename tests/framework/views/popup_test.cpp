@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/drawing/draw_list.h"
 #include "engine/drawing/screen.h"
 #include "engine/ui/canvas.h"
 #include "framework/views/ui_popup.h"
@@ -135,6 +136,18 @@ TEST_F(PopupTest, APopupOpensWhileTimeStandsStillButWaitsToClose) {
   Time::SetScale(1);
   game.Wait(0.5);
   EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(PopupTest, AClosingPopupKeepsTheColoursOfItsButtons) {
+  const auto colors = [] {
+    std::vector<Pixel> drawn;
+    for (const Vertex& vertex : DrawList::Prepare().vertices) drawn.push_back(vertex.color);
+    return drawn;
+  };
+  Open<Shop>();
+  const std::vector<Pixel> open = colors();
+  Shop::CloseView();
+  EXPECT_TRUE(colors() == open);
 }
 
 TEST_F(PopupTest, CloseAllReachesEveryPopupThatWasEverOpened) {
