@@ -13,6 +13,8 @@
 #include "lobby/notifications/notify_utils.h"
 #include "lobby/shop/shop_screen.h"
 #include "lobby/tutorial/tutorial_controller.h"
+#include "lobby/stones/stone_screen.h"
+#include "lobby/upgrades/upgrade_screen.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ void BuildMainScene(Node& root) {
   RectTransform& canvas = AddCanvas(root, "Canvas");
   const LobbyFrame lobby = AddLobbyFrame(canvas);
   lobby.SetScreen(UIManager::HOME, AddHome(lobby.screens));
+  lobby.SetScreen(UIManager::UPGRADES, AddUpgradeScreen(lobby.screens));
+  lobby.SetScreen(UIManager::STONES, AddStoneScreen(lobby.screens));
   lobby.SetScreen(UIManager::SHOP, AddShopScreen(lobby.screens));
   lobby.SetScreen(UIManager::DUNGEONS, AddDungeonScreen(lobby.screens));
   AddTabBadges(lobby);

@@ -3,22 +3,32 @@
 #include "lobby/boosters/booster_popup.h"
 #include "lobby/boosters/booster_vip_ui.h"
 #include "lobby/buffs/total_stone_buff_infos_popup.h"
+#include "lobby/evolve/timeline_popup.h"
 #include "lobby/loading/no_internet_popup.h"
 #include "lobby/settings/rate_us_popup.h"
 #include "lobby/settings/setting_popup.h"
 #include "lobby/shop/gold_exchange_popup.h"
 #include "lobby/tutorial/tutorial_data.h"
+#include "lobby/stones/gacha_result_popup.h"
+#include "lobby/stones/stone_detail_popup.h"
+#include "lobby/stones/summon_rate_popup.h"
+#include "lobby/upgrades/unit_compare_popup.h"
 
 namespace {
 
 void AddLobbyPopups(PopupData& popups) {
   popups.Add(LayOutBoosterPopup);
   popups.Add(LayOutBoosterVipUIDetail);
+  popups.Add(LayOutGachaResultPopup);
   popups.Add(LayOutGoldExchangePopup);
   popups.Add(LayOutNoInternetPopup);
   popups.Add(LayOutRateUsPopup);
   popups.Add(LayOutSettingPopup);
+  popups.Add(LayOutStoneDetailPopup);
+  popups.Add(LayOutSummonRatePopup);
+  popups.Add(LayOutTimelinePopup);
   popups.Add(LayOutTotalStoneBuffInfosPopup);
+  popups.Add(LayOutUnitComparePopup);
 }
 
 }  // namespace

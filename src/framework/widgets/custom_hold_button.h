@@ -11,6 +11,9 @@ class CustomHoldButton : public CustomSelectButton, public PointerHandler, publi
   float timeCdCallClick2 = 0.25f;  // seconds between repeats
   TypedSignal<> onHold;
 
+  /// True during the repeats, and no longer for the `onHold` of a tap or a release.
+  bool IsHeld() const { return _holdCt.IsRunning(); }
+
   void OnClickButton() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -1,3 +1,5 @@
+/// Reveals stones one by one, whether they were summoned or won. It only shows them: the caller
+/// has given them to the player already. It cannot be closed before the last one.
 #pragma once
 
 #include <string_view>
@@ -6,9 +8,6 @@
 #include "engine/scene/template.h"
 #include "framework/views/ui_popup.h"
 #include "model/stones/drop_item.h"
-
-/// Reveals stones one by one, whether they were summoned or won. It only shows them: the caller
-/// has given them to the player already. It cannot be closed before the last one.
 
 class AnimationCallBack;
 class Button;
@@ -34,12 +33,16 @@ class GachaResultPopup : public UIPopup<GachaResultPopup> {
   void ShowViews(std::vector<StoneDropItem> items);
   void OnShakeComplete() { _isOnCameraShake = false; }
   void ClosePopup();
+  /// Tells the other screens of the new stones, also when another popup closes this one.
+  void OnClose(std::function<void()> onComplete) override;
 
  private:
   void Start() override;
   Routine IEShowGachaItems(std::vector<StoneDropItem> items);
   void SpawnSlot(const StoneDropItem& item);
   void Describe(const StoneItem& stone);
+  void SetComplete(bool isComplete);
+  void ClearSlots();
 
   bool _isOnCameraShake = false;
   bool _isCompleteGacha = false;
