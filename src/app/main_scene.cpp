@@ -12,8 +12,8 @@
 #include "lobby/notifications/notify_handler.h"
 #include "lobby/notifications/notify_utils.h"
 #include "lobby/shop/shop_screen.h"
-#include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/stones/stone_screen.h"
+#include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/upgrades/upgrade_screen.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "lobby/settings/rate_us_popup.h"
 #include "lobby/settings/setting_popup.h"
 #include "lobby/shop/gold_exchange_popup.h"
-#include "lobby/tutorial/tutorial_data.h"
 #include "lobby/stones/gacha_result_popup.h"
 #include "lobby/stones/stone_detail_popup.h"
 #include "lobby/stones/summon_rate_popup.h"
+#include "lobby/tutorial/tutorial_data.h"
 #include "lobby/upgrades/unit_compare_popup.h"
 
 namespace {

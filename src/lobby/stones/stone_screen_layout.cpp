@@ -27,8 +27,11 @@ ItemStoneInfo& AddStoneCell(Node& row, int column) {
   cell.stoneIconImg = tile.shape;
   cell.miniIconIm = tile.miniIcon;
   cell.miniIconSprites = DefaultMiniIcons();
-  Node& tag = theme::AddPlate(tile.root, "Level", place::BottomBand(4, 46, 34), theme::NIGHT.WithAlpha(0.85f)).GetNode();
-  cell.currentLevelTxt = theme::AddLabel(tag, "ItemStoneInfo.currentLevelTxt", place::Fill(4), "", theme::SMALL);
+  Node& tag = theme::AddPlate(tile.root, "Level", place::BottomBand(4, 46, 34),
+                              theme::NIGHT.WithAlpha(0.85f))
+                  .GetNode();
+  cell.currentLevelTxt =
+      theme::AddLabel(tag, "ItemStoneInfo.currentLevelTxt", place::Fill(4), "", theme::SMALL);
 
   const CopiesBar copies = AddCopiesBar(node, "ItemStoneInfo.currentAmountTxt",
                                         place::Bottom({0, 2}, {196, theme::BAR_HEIGHT}));
