@@ -41,20 +41,29 @@ void AddDoubleBuffView(Node& parent, AirDropBuffType type, const Placement& plac
 
 void AddCoinCounter(Node& parent) {
   const float top = theme::HEADER_HEIGHT + 186;
-  RectTransform& root = parent.AddRect("BattleCoinCollectUI", place::Top({12, -top}, {280, 116}));
+  RectTransform& root = parent.AddRect("BattleCoinCollectUI", place::Top({12, -top}, {280, 122}));
   auto& counter = root.Add<BattleCoinCollectUI>();
+  theme::AddPlate(root, "Shade", place::Fill({8, 20, 8, 0}), theme::NIGHT.WithAlpha(0.55f));
   const theme::Amount pill =
       theme::AddAmountPill(root, "BattleCoinCollectUI.coinCollectTxt",
                            place::TopBand(0, theme::PILL_HEIGHT), theme::COIN);
   pill.icon.GetNode().Add<DestinationPoint>(DestinationType::BattleCoinPoint);
   counter.coinCollectTxt = pill.text;
   counter.coinMulTxt = theme::AddLabel(root, "BattleCoinCollectUI.coinMulTxt",
-                                       place::Bottom({0, 0}, {420, 40}), "", theme::SMALL);
+                                       place::BottomBand(6, 40, 16), "", theme::SMALL);
   AddDoubleBuffView(pill.root, AirDropBuffType::GoldEarnX2, place::Right({104, -2}, {100, 84}));
 }
 
+/// The hollow that a card stands in. It shows a padlock while the card's tier is locked.
+RectTransform& AddCardSlot(Node& row) {
+  RectTransform& slot = row.AddRect("Slot", place::Sized(CARD_SIZE));
+  theme::AddPlate(slot, "Hollow", place::Fill({14, 14, 14, 18}), theme::OUTLINE.WithAlpha(0.6f));
+  theme::AddIcon(slot, "Lock", place::Sized({100, 100}), "icons/lock").SetAlpha(0.35f);
+  return slot;
+}
+
 UnitSpawnItemUI& AddUnitCard(Node& row) {
-  RectTransform& card = theme::AddCard(row, "UnitSpawnItemUI.spawnBtn", place::Sized(CARD_SIZE),
+  RectTransform& card = theme::AddCard(AddCardSlot(row), "UnitSpawnItemUI.spawnBtn", place::Fill(),
                                        theme::CardColor::Blue);
   auto& item = card.Add<UnitSpawnItemUI>();
   item.spawnBtn = theme::MakeButton(card, theme::ClickSound::Silent);
@@ -94,12 +103,12 @@ void AddFoodBar(Node& parent) {
   theme::AddIcon(root, "Icon", place::Left({-46, 4}, {124, 124}), theme::FOOD)
       .GetNode()
       .Add<DestinationPoint>(DestinationType::FoodPoint);
-  AddDoubleBuffView(root, AirDropBuffType::FoodEarnX2, place::Right({8, 34}, {100, 84}));
+  AddDoubleBuffView(root, AirDropBuffType::FoodEarnX2, place::Right({4, 0}, {100, 92}));
 }
 
 /// The video icon on the corner of an offer.
 Node& AddAdMark(Node& offer) {
-  return theme::AddIcon(offer, "Ad", place::TopRight({12, 30}, {68, 68}), "icons/ad").GetNode();
+  return theme::AddIcon(offer, "Ad", place::TopRight({2, 34}, {68, 68}), "icons/ad").GetNode();
 }
 
 template <std::derived_from<MeatRewardButton> T>

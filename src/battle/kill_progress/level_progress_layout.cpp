@@ -32,8 +32,9 @@ LevelProgress& AddBar(Node& parent, const KillProgressTables& tables) {
   root.SetActive(false);
   auto& bar = root.Add<LevelProgress>();
   bar.tables = tables;
+  theme::AddPlate(root, "Shade", place::Fill({-6, 2, -12, 2}), theme::NIGHT.WithAlpha(0.55f));
 
-  const Placement trackPlace = place::Span({0, 1}, {1, 1}, {66, 40, 40, -40 - theme::BAR_HEIGHT});
+  const Placement trackPlace = place::Span({0, 1}, {1, 1}, {70, 40, 44, -40 - theme::BAR_HEIGHT});
   bar.progressIm =
       theme::AddProgressBar(root, "LevelProgress.progressIm", trackPlace, theme::BarColor::Gold);
   Node& track = *bar.progressIm->GetNode().Parent();

@@ -68,7 +68,7 @@ void AddSelection(GamePlayScreen& screen) {
   RectTransform& sign =
       theme::AddCard(sky, "Sign", place::Top({0, 0}, {560, 210}), theme::CardColor::Night);
   screen.ageNameTxt = {theme::AddLabel(sign, "GamePlayScreen.ageNameTxt",
-                                       place::Fill({50, 24, 50, 34}), "", theme::TITLE)};
+                                       place::Fill({62, 24, 62, 34}), "", theme::TITLE)};
   screen.prevBtn = AddArrow(sign, "GamePlayScreen.prevBtn",
                             place::Left({-72, 2}, theme::ICON_BUTTON_SIZE), "icons/arrow_left");
   screen.nextBtn = AddArrow(sign, "GamePlayScreen.nextBtn",
