@@ -2,6 +2,7 @@
 
 #include "app/battle_wiring.h"
 #include "app/lobby_wiring.h"
+#include "app/media_check.h"
 #include "app/model_wiring.h"
 #include "app/scenes.h"
 #include "battle/battle_setup.h"
@@ -15,6 +16,7 @@
 #include "services/services_setup.h"
 
 void SetUpGame(Runtime& run) {
+  CheckMedia();
   SetUpFramework(run);
   SetUpModel(run);
   ConnectFrameworkToModel();

@@ -54,6 +54,15 @@ void SetIcon(SDL_Window* window) {
   SDL_SetWindowIcon(window, SurfaceOver(icon).get());
 }
 
+/// The facts about the device that only an open window can tell.
+void DescribeGraphics(SDL_Window* window, Device& device) {
+  SDL_RendererInfo renderer;
+  if (SDL_GetRendererInfo(SDL_GetRenderer(window), &renderer) == 0) {
+    device.graphicsApi = renderer.name;
+  }
+  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &device.screenDpi, nullptr, nullptr);
+}
+
 void AllowDimming(bool mayDim) {
   if (mayDim) {
     SDL_EnableScreenSaver();
@@ -81,6 +90,7 @@ Window::Window(Runtime& run, const std::string& title, Vec2 size)
     : _run(run), _window(OpenWindow(title, size), SDL_DestroyWindow), _renderer(_window.get()) {
   CatchQuitSignals();
   SetIcon(_window.get());
+  DescribeGraphics(_window.get(), Runtime::Host().device);
   SDL_SetWindowMinimumSize(_window.get(), SMALLEST_WINDOW, SMALLEST_WINDOW);
   SDL_ShowWindow(_window.get());
   Screen::Resize(_renderer.Size());

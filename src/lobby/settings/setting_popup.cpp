@@ -4,12 +4,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_manager.h"
-#include "framework/device/device_facts.h"
 #include "framework/signals/game_signal.h"
 #include "framework/widgets/custom_select_button.h"
 #include "model/player/game_settings_model.h"
 #include "model/player/player_model.h"
 #include "platform/platform.h"
+#include "platform/store_page.h"
 #include "services/remote/q_remote.h"
 
 namespace {
@@ -54,9 +54,7 @@ void SettingPopup::ChangeVibrate() {
   AudioManager::Instance().SettingMusic(isVibrateOn.Value());
 }
 
-void SettingPopup::OpenRateUs() {
-  Runtime::Host().urlOpener->Open("market://details?id=" + GameUtils::GetBundleId());
-}
+void SettingPopup::OpenRateUs() { OpenStorePage(Runtime::Host()); }
 
 void SettingPopup::OpenPrivacy() { Runtime::Host().urlOpener->Open(PrivacyUrl()); }
 

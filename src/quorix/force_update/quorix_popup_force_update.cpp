@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/json/json_record.h"
 #include "platform/platform.h"
+#include "platform/store_page.h"
 #include "quorix/force_update/force_update_config.h"
 #include "quorix/utils/quorix_log.h"
 
@@ -52,10 +53,8 @@ void QuorixPopupForceUpdate::UpdateUI() {
 }
 
 void QuorixPopupForceUpdate::ButtonUpdate() {
-  Platform& host = Runtime::Host();
-  const std::string& url =
-      QuorixConfig::Instance<ForceUpdateConfig>().q_core_popupUpdate_url_store_android;
-  host.urlOpener->Open(url.empty() ? "market://details?id=" + host.settings.app.id : url);
+  const auto& config = QuorixConfig::Instance<ForceUpdateConfig>();
+  OpenStorePage(Runtime::Host(), config.q_core_popupUpdate_url_store_android);
 }
 
 void QuorixPopupForceUpdate::ButtonCancel() { GetNode().SetActive(false); }

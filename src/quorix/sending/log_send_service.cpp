@@ -3,6 +3,7 @@
 #include "quorix/actions/end_actions.h"
 #include "quorix/data/q_data_pool.h"
 #include "quorix/runtime/q_game_obj.h"
+#include "quorix/sending/purchase_tokens.h"
 
 namespace quorix {
 
@@ -14,7 +15,15 @@ constexpr std::chrono::seconds FLUSH_PERIOD(15);
 using Envelopes = std::vector<DataWrapper>;
 
 Envelopes SavedEnvelopes() {
-  return QDataPool::Instance().GetOrDefault(LogSendService::CACHED_REQUEST_LIST, Envelopes());
+  Envelopes saved =
+      QDataPool::Instance().GetOrDefault(LogSendService::CACHED_REQUEST_LIST, Envelopes());
+  for (DataWrapper& envelope : saved) UnsealToken(envelope);
+  return saved;
+}
+
+void SaveEnvelopes(Envelopes envelopes) {
+  for (DataWrapper& envelope : envelopes) SealToken(envelope);
+  QDataPool::Instance().Save(LogSendService::CACHED_REQUEST_LIST, envelopes);
 }
 
 }  // namespace
@@ -53,7 +62,7 @@ void LogSendService::SaveRequest() {
   const std::lock_guard lock(_moving);
   Envelopes saved = SavedEnvelopes();
   for (DataWrapper& envelope : _waitingQueue.Clear()) saved.push_back(std::move(envelope));
-  QDataPool::Instance().Save(CACHED_REQUEST_LIST, saved);
+  SaveEnvelopes(std::move(saved));
 }
 
 void LogSendService::LoadRequests() {
@@ -76,7 +85,7 @@ bool LogSendService::RemoveSent(const Envelopes& sent) {
       _waitingQueue.Remove(envelope);
     }
   }
-  if (wasSaved) QDataPool::Instance().Save(CACHED_REQUEST_LIST, saved.Clear());
+  if (wasSaved) SaveEnvelopes(saved.Clear());
   return wasSaved;
 }
 

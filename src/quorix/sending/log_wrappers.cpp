@@ -8,6 +8,7 @@
 #include "quorix/actions/http_request.h"
 #include "quorix/config/analytic_config.h"
 #include "quorix/facts/q_device_info_repo.h"
+#include "quorix/sending/purchase_tokens.h"
 #include "quorix/utils/json_util.h"
 #include "quorix/utils/quorix_log.h"
 
@@ -31,29 +32,11 @@ struct BatchProcessResponse {
 };
 BOOST_DESCRIBE_STRUCT(BatchProcessResponse, (), (successCount, failCount, errors))
 
-struct Secrets {
-  std::string purchaseToken;
-};
-BOOST_DESCRIBE_STRUCT(Secrets, (), (purchaseToken))
-
 std::string EventLogAddress(std::string_view path) {
   return ServiceAddress(Runtime::Host().settings.urls.eventLog, path);
 }
 
-/// The service quotes what it rejects, and a purchase token must not reach the log that way.
-std::string WithoutTokens(std::string text, std::span<const DataWrapper> envelopes) {
-  constexpr std::string_view MASK = "***";
-  for (const DataWrapper& envelope : envelopes) {
-    const std::string token =
-        JsonUtil::TryFromJson<Secrets>(envelope.data).value_or(Secrets()).purchaseToken;
-    if (token.empty()) continue;
-    for (auto at = text.find(token); at != text.npos; at = text.find(token, at + MASK.size())) {
-      text.replace(at, token.size(), MASK);
-    }
-  }
-  return text;
-}
-
+/// The service quotes what it rejects, purchase tokens included.
 void LogRejection(const std::string& what, const std::string& why,
                   std::span<const DataWrapper> envelopes) {
   AnalyticLogger::Instance().Error(

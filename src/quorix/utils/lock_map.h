@@ -48,6 +48,8 @@ class LockMap {
     if (!IsFree(key)) return std::nullopt;
     return Take(key);
   }
+  static void Unlock(LockKey<T>& held) { held.Unlock(); }
+  static void UnlockAll(LockAllKey<T>& held) { held.Unlock(); }
 
  private:
   friend class LockKey<T>;

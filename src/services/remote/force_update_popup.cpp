@@ -5,7 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "platform/platform.h"
+#include "platform/store_page.h"
 
 void ForceUpdatePopup::Start() {
   okBtn->onClick.AddListener(this, &ForceUpdatePopup::OpenDownloadPage);
@@ -28,11 +28,7 @@ void ForceUpdatePopup::Show(const ForceUpdateCfg& cfg, bool isOptional) {
   Open();
 }
 
-void ForceUpdatePopup::OpenDownloadPage() {
-  Platform& host = Runtime::Host();
-  const std::string& url = _cfg.DownloadUrl();
-  host.urlOpener->Open(url.empty() ? "market://details?id=" + host.settings.app.id : url);
-}
+void ForceUpdatePopup::OpenDownloadPage() { OpenStorePage(Runtime::Host(), _cfg.DownloadUrl()); }
 
 void ForceUpdatePopup::Cancel() {
   Close();

@@ -155,6 +155,19 @@ TEST_F(SendingTest, ARejectedRecordIsLoggedWithoutItsPurchaseTokenAndNotSentAgai
   EXPECT_EQ(log.Count("secret-token"), 0);
 }
 
+TEST_F(SendingTest, AnUnsentPurchaseTokenIsNotReadableOnDiskYetArrivesWhole) {
+  Launch();
+  QInAppLog("pack", 0.99, "USD", "shop", "T1", "secret-token", 0).Send();
+  const Json made = ParseJson(LogSendService::Instance().Waiting().back().data);
+  game.Quit();
+  EXPECT_THAT(ReadFile(DataFile()).value(), testing::Not(testing::HasSubstr("secret-token")));
+
+  Launch();
+  Record(1);
+  Play(1);
+  EXPECT_EQ(Batched("q_sdk_in_app_data"), std::vector<Json>{made});
+}
+
 TEST_F(SendingTest, AnOddReplyToASingleSendIsLogged) {
   Launch();
   eventLog.Answer(200, "OK\r\n");

@@ -30,9 +30,9 @@ TEST(LockMapTest, AKeyKeepsOutOtherThreadsUntilItsLastHoldEnds) {
   EXPECT_TRUE(isFreeElsewhere(2));
 
   auto all = locks.LockAll();
-  outer.Unlock();
+  locks.Unlock(outer);
   EXPECT_FALSE(isFreeElsewhere(2));
-  all.Unlock();
+  locks.UnlockAll(all);
   EXPECT_TRUE(isFreeElsewhere(1));
 }
 
