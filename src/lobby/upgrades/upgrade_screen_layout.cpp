@@ -2,6 +2,7 @@
 #include "framework/theme/theme.h"
 #include "lobby/evolve/evolve_view.h"
 #include "lobby/locks/feature_unlock_item.h"
+#include "lobby/notifications/notify_handler.h"
 #include "lobby/upgrades/upgrade_screen.h"
 #include "lobby/upgrades/upgrade_view.h"
 
@@ -32,6 +33,8 @@ UpgradeScreen& AddUpgradeScreen(Node& parent) {
   CustomSelectButton& upgrades = AddInnerTab(row, -260, "Upgrades", "icons/tab_upgrade");
   CustomSelectButton& evolve = AddInnerTab(row, 260, "Evolve", "icons/evolve");
   evolve.GetNode().Add<DestinationPoint>(DestinationType::EvolveScreenButtonPoint);
+  AddNotifyBadge(upgrades.GetNode(), {HandleNotifyType::UpgradeSpeed});
+  AddNotifyBadge(evolve.GetNode(), {HandleNotifyType::Evolve});
   LockUntilUnlocked(evolve.GetRect(), FeatureType::Evolve);
   screen.tabs = {{upgrades, AddUpgradeView(views)}, {evolve, AddEvolveView(views)}};
   screen.GetNode().SetActive(false);

@@ -1,0 +1,227 @@
+#include "battle/control/battle_controller.h"
+#include "battle/crystals/crystal.h"
+#include "battle/units/base_character.h"
+#include "framework/signals/game_signal.h"
+#include "framework/storage/local_storage_utils.h"
+#include "framework/views/ui_popup.h"
+#include "lobby/navigation/ui_manager.h"
+#include "lobby/tutorial/focus_item.h"
+#include "lobby/tutorial/tutorial_controller.h"
+#include "lobby/tutorial/tutorial_focus_item.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum TutorialType;
+
+constexpr const char* FIGHT = "GamePlayScreen.battleBtn";
+constexpr const char* UPGRADES_TAB = "UIManager.tabs#1";
+constexpr const char* UPGRADE_FOOD = "UpgradeStatItem.upgradeBtn#0";
+
+class TutorialTest : public GameTest {
+ protected:
+  static TutorialController& Tutorial() { return TutorialController::Instance(); }
+  static bool IsStored(const std::string& name) {
+    return LocalStorageUtils::GetInt("Tut_" + name) == 1;
+  }
+  static bool HasSpotlight() { return Tutorial().focusItem->IsActiveAndEnabled(); }
+  static bool HasArrow() { return Tutorial().arrow->IsActiveAndEnabled(); }
+
+  /// The name of the control that the tutorial listens to, without its index.
+  static std::string Target() {
+    const auto* handler = Scenes::TreeRoot().GetInChildren<TutorialClickHandler>();
+    return handler ? handler->Name() : "";
+  }
+
+  void ExpectNothingLeft() {
+    EXPECT_FALSE(HasSpotlight() || HasArrow());
+    EXPECT_FALSE(game.TextOf("TextTutorial.mainText"));
+    EXPECT_EQ(Target(), "");
+  }
+
+  /// Taps each control, which must be the one pointed at.
+  void Follow(std::initializer_list<std::string> controls) {
+    for (const std::string& control : controls) {
+      ASSERT_EQ(Target(), control.substr(0, control.find('#')));
+      Tap(control);
+    }
+  }
+
+  void StartAsVeteranWith(
+      std::vector<TutorialType> pending, const Preparation& prepare = [] {}) {
+    pendingTutorials = std::move(pending);
+    StartAsVeteran(prepare);
+  }
+
+  void LoseBattle() {
+    if (game.CanTap(FIGHT)) Tap(FIGHT);
+    BattleController::Instance().PlayerCrystal()->TakenDamage(KRNumber(1e9));
+    game.WaitUntil([this] { return game.CanTap("EndGamePopup.closeBtn"); });
+    game.Wait(1);
+    Tap("EndGamePopup.closeBtn");
+    game.Wait(1);
+  }
+
+  void SignalBattleEnd() {
+    GameSignal::Battle().OnEndBattle.Dispatch();
+    game.Wait(0.6);
+  }
+};
+
+TEST_F(TutorialTest, NewPlayerIsLedThroughTheFirstBattleAndUpgrade) {
+  StartAsNewPlayer();
+  EXPECT_TRUE(HasSpotlight());
+  Follow({FIGHT});
+  EXPECT_TRUE(IsStored("StartBattle"));
+  ExpectNothingLeft();
+
+  ASSERT_TRUE(game.WaitUntil(HasSpotlight, 30));
+  EXPECT_TRUE(IsStored("SpawnUnit")) << "stored as it starts";
+  Follow({"UnitSpawnItemUI.spawnBtn#0"});
+  EXPECT_TRUE(std::ranges::any_of(BattleController::Characters(),
+                                  [](const auto& unit) { return unit->Team() == TeamId::Player; }));
+
+  LoseBattle();
+  Follow({UPGRADES_TAB, UPGRADE_FOOD});
+  EXPECT_EQ(Progress().UpgradeLevel(UpgradeStatType::FoodProduction), 1);
+  EXPECT_TRUE(IsStored("UpgradeFood"));
+
+  Restart();
+  SignalBattleEnd();
+  ExpectNothingLeft();
+}
+
+TEST_F(TutorialTest, PlayerWhoHasFoughtIsNotToldHowToStart) {
+  StartAsVeteranWith({StartBattle});
+  ExpectNothingLeft();
+}
+
+TEST_F(TutorialTest, BattleEndsTeachOneThingEachAndNoneNeedsMoney) {
+  StartAsVeteranWith({UpgradeFood, GachaStone, EvolveAge, DungeonMode});
+  const auto nextBattle = [this] {
+    UIPopupBase::CloseAllPopup();
+    game.Wait(0.6);
+    OpenTab(UIManager::HOME);
+    SignalBattleEnd();
+  };
+  nextBattle();
+  Follow({UPGRADES_TAB, UPGRADE_FOOD});
+  EXPECT_TRUE(IsOpen("GoldExchangePopup"));
+  nextBattle();
+  Follow({"UIManager.tabs#4", "ModeDungeon.openPopUpSelectDif"});
+  nextBattle();
+  Follow({UPGRADES_TAB, "UpgradeScreen.tabs#1", "EvolveView.evolveBtn"});
+  nextBattle();
+  EXPECT_TRUE(Tutorial().IsActiveAndEnabled());
+  Follow({"UIManager.tabs#2", "StoneScreen.summonBtn_x1"});
+
+  ExpectNothingLeft();
+  EXPECT_FALSE(Tutorial().IsActiveAndEnabled());
+  Restart();
+  EXPECT_FALSE(Tutorial().IsActiveAndEnabled());
+}
+
+TEST_F(TutorialTest, EvolvingToTheFourthAgeTeachesTheDungeon) {
+  StartAsVeteranWith({DungeonMode});
+  GameSignal::Battle().EvolveAge.Dispatch(2);
+  game.Wait(0.2);
+  ExpectNothingLeft();
+  GameSignal::Battle().EvolveAge.Dispatch(3);
+  game.Wait(0.2);
+  Follow({"UIManager.tabs#4", "ModeDungeon.openPopUpSelectDif"});
+  EXPECT_TRUE(IsStored("DungeonMode"));
+}
+
+TEST_F(TutorialTest, GolemIsPointedOutWithoutDarkeningTheBattle) {
+  StartAsVeteranWith({SkillGolem});
+  Tap(FIGHT);
+  ASSERT_TRUE(game.WaitUntil(HasArrow, 30));
+  EXPECT_FALSE(HasSpotlight());
+  game.Wait(5.1);
+  EXPECT_FALSE(game.TextOf("TextTutorial.mainText"));
+  Follow({"SkillViewItem.skillBtn#0"});
+  EXPECT_TRUE(IsStored("SkillGolem"));
+}
+
+TEST_F(TutorialTest, TapElsewhereWorksAndLeavesOnlyTheArrowWhichPopupsHide) {
+  StartAsNewPlayer();
+  Tap("UIManager.settingBtn");
+  ASSERT_TRUE(IsOpen("SettingPopup"));
+  ExpectNothingLeft();
+
+  Tap("SettingPopup.closeBtn");
+  EXPECT_TRUE(HasArrow());
+  EXPECT_FALSE(HasSpotlight());
+  Follow({FIGHT});
+  EXPECT_TRUE(IsStored("StartBattle"));
+}
+
+TEST_F(TutorialTest, GuideGoesWithTheBattle) {
+  StartAsVeteranWith({SpawnUnit});
+  Tap(FIGHT);
+  ASSERT_TRUE(game.WaitUntil(HasSpotlight, 30));
+  LoseBattle();
+  ExpectNothingLeft();
+}
+
+TEST_F(TutorialTest, LeavingHalfwayEndsItAndTheNextBattleLeadsThereAgain) {
+  StartAsVeteranWith({UpgradeFood});
+  SignalBattleEnd();
+  Follow({UPGRADES_TAB});
+  OpenTab(UIManager::HOME);
+  ExpectNothingLeft();
+  EXPECT_FALSE(IsStored("UpgradeFood"));
+
+  SignalBattleEnd();
+  Follow({UPGRADES_TAB, UPGRADE_FOOD});
+  EXPECT_TRUE(IsStored("UpgradeFood"));
+}
+
+TEST_F(TutorialTest, ReplacedTutorialLetsGoOfItsControl) {
+  StartAsVeteranWith({GachaStone, SkillGolem});
+  SignalBattleEnd();
+  ASSERT_TRUE(HasSpotlight());
+  Tutorial().StartTutorial(ShowMeat);
+  Tutorial().StartTutorial(UpgradeFood);
+  EXPECT_TRUE(HasSpotlight()) << "a missing or complete tutorial stops nothing";
+
+  Tutorial().StartTutorial(SkillGolem);  // whose button is not on the screen
+  game.Wait(1);
+  ExpectNothingLeft();
+  EXPECT_FALSE(IsStored("SkillGolem"));
+}
+
+TEST_F(TutorialTest, CoversFrameTheControlExactly) {
+  game.options.size = {720, 960};
+  StartAsVeteranWith({GachaStone});
+  SignalBattleEnd();
+  const FocusItem& spotlight = *Tutorial().focusItem;
+  const auto box = [&](const auto& rect) { return BoxWithin(*spotlight.holderTrs, *rect); };
+  const Rect tab =
+      box(Scenes::TreeRoot().GetInChildren<TutorialClickHandler>()->GetNode().AsRect());
+
+  EXPECT_NEAR(box(spotlight.leftTrs).max.x, tab.min.x - 15, 0.1);
+  EXPECT_NEAR(box(spotlight.rightTrs).min.x, tab.max.x + 15, 0.1);
+  EXPECT_NEAR(box(spotlight.upTrs).min.y, tab.max.y + 15, 0.1);
+  EXPECT_NEAR(box(spotlight.upTrs).min.x, tab.min.x - 15, 0.1);
+  EXPECT_NEAR(box(spotlight.upTrs).max.x, tab.max.x + 15, 0.1);
+}
+
+TEST_F(TutorialTest, TracingHandFollowsItsPathUntilClosed) {
+  StartAsVeteran();
+  TutorialFocusItem& item = AddTutorialFocusItem(*Tutorial().GetNode().Parent());
+  item.ShowViews({0, 0}, {300, 200}, {{-1, 0}, {1, 0}});
+  game.Wait(1.5);
+  EXPECT_EQ(item.focusItem->FocusTrs().Size(), Vec2(300, 200));
+  EXPECT_NEAR(item.arrow->Position().x, 1, 0.01);
+  game.Wait(1.8);
+  EXPECT_NEAR(item.arrow->Position().x, -1, 0.01);
+
+  item.FailOnTutorial();
+  EXPECT_TRUE(game.Shows("Try again"));
+  item.CloseCompleteStep();
+  game.Wait(1);
+  EXPECT_FALSE(item.IsActiveAndEnabled());
+}
+
+}  // namespace
