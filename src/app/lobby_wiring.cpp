@@ -3,6 +3,8 @@
 #include "battle/lobby_link.h"
 #include "framework/catalogues/object_finder.h"
 #include "lobby/boosters/booster_popup.h"
+#include "lobby/calendar/daily_reward_data.h"
+#include "lobby/calendar/daily_reward_popup.h"
 #include "lobby/loading/no_internet_popup.h"
 #include "lobby/navigation/ui_manager.h"
 #include "lobby/settings/rate_us_popup.h"
@@ -17,6 +19,11 @@ void ConnectLobby() {
     TutorialController::Instance().StartTutorial(TutorialType::SkillGolem);
   };
   link.openRateUsPopup = [] { RateUsPopup::OpenViewAsync(); };
+
+  link.openDailyRewardPopup = [] { DailyRewardPopup::OpenViewAsync(); };
+  link.isHasDailyReward = [] { return DailyRewardData::GetInstance().IsHasReward(); };
+  DailyRewardData::OnDailyRewardUpdate().AddListener(
+      [] { LobbyLink::Current().onDailyRewardUpdate.Dispatch(); });
 
   DebugActions::Current().openNoInternetPopup = [] { NoInternetPopup::OpenViewAsync(); };
 }

@@ -5,6 +5,7 @@
 #include "framework/theme/frames.h"
 #include "lobby/boosters/booster_popup.h"
 #include "lobby/boosters/buff_notification.h"
+#include "lobby/daily_features.h"
 #include "lobby/dungeon/dungeon_screen.h"
 #include "lobby/loading/start_up.h"
 #include "lobby/locks/feature_unlock_item.h"
@@ -30,6 +31,7 @@ GamePlayScreen& AddHome(Node& parent) {
   Lock(home.foodAds, FeatureType::FoodAds);
   Lock(home.skills, FeatureType::Skill);
   AddBoosterBadge(home.screen.boosterBtn->GetNode());
+  AddDailyFeatures(home);
   return home.screen;
 }
 

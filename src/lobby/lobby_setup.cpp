@@ -4,7 +4,10 @@
 #include "lobby/boosters/booster_vip_ui.h"
 #include "lobby/buffs/total_stone_buff_infos_popup.h"
 #include "lobby/evolve/timeline_popup.h"
+#include "lobby/calendar/daily_reward_popup.h"
+#include "lobby/daily_features.h"
 #include "lobby/loading/no_internet_popup.h"
+#include "lobby/online_rewards/online_reward_popup.h"
 #include "lobby/settings/rate_us_popup.h"
 #include "lobby/settings/setting_popup.h"
 #include "lobby/shop/gold_exchange_popup.h"
@@ -19,9 +22,11 @@ namespace {
 void AddLobbyPopups(PopupData& popups) {
   popups.Add(LayOutBoosterPopup);
   popups.Add(LayOutBoosterVipUIDetail);
+  popups.Add(LayOutDailyRewardPopup);
   popups.Add(LayOutGachaResultPopup);
   popups.Add(LayOutGoldExchangePopup);
   popups.Add(LayOutNoInternetPopup);
+  popups.Add(LayOutOnlineRewardPopup);
   popups.Add(LayOutRateUsPopup);
   popups.Add(LayOutSettingPopup);
   popups.Add(LayOutStoneDetailPopup);
@@ -36,4 +41,5 @@ void AddLobbyPopups(PopupData& popups) {
 void SetUpLobby() {
   AddLobbyPopups(UIPopupBase::GetPopupData());
   DataHolder::GetInstance().Load<AllTutorialData>();
+  SetUpDailyFeatures();
 }

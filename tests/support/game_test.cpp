@@ -65,3 +65,11 @@ bool GameTest::IsOpen(std::string_view popupClass) const {
   const Json popups = game.See().at("popups");
   return std::find(popups.begin(), popups.end(), Json(popupClass)) != popups.end();
 }
+
+std::vector<Json> GameTest::Events(std::string_view name) const {
+  std::vector<Json> parameters;
+  for (const Json& line : game.Outbox("analytics")) {
+    if (line.at("name") == Json(name)) parameters.push_back(line.at("params"));
+  }
+  return parameters;
+}

@@ -42,4 +42,6 @@ class GameTest : public DriverTest, protected PlayerShortcuts {
   /// Sits through the ad card that is up or on its way.
   void WatchAd();
   bool IsOpen(std::string_view popupClass) const;
+  /// The parameters of this run's analytics events of that name.
+  std::vector<Json> Events(std::string_view name) const;
 };

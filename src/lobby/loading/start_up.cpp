@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "lobby/loading/no_internet_popup.h"
+#include "lobby/online_rewards/online_reward_data.h"
 #include "platform/platform.h"
 #include "services/remote/firebase_remote_config.h"
 
@@ -11,7 +12,14 @@ constexpr float PROBE_PAUSE = 5;  // seconds
 
 }  // namespace
 
-void StartUp::Start() { RequestCheckInternet(); }
+void StartUp::Start() {
+  OnlineRewardData::GetInstance().OnStartGame();
+  RequestCheckInternet();
+}
+
+void StartUp::SetOnlineTime(int seconds) {
+  OnlineRewardData::GetInstance().PlayerOnlineReward().currentOnlineSecond = seconds;
+}
 
 void StartUp::RequestCheckInternet() {
   _checkInternetCt.Stop();

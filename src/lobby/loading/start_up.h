@@ -10,6 +10,8 @@ class StartUp : public MonoSingleton<StartUp> {
   /// The verdict of the last probe; true before the first.
   static bool HasInternet() { return PerRun<Verdict>().hasInternet; }
 
+  /// Puts today's count of the time spent online at that many seconds.
+  void SetOnlineTime(int seconds);
   /// Probes at once, and then again and again until a probe fails.
   void RequestCheckInternet();
 
