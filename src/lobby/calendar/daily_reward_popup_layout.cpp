@@ -72,7 +72,8 @@ DailyRewardItem& AddLastDayTile(Node& body) {
 DailyLoginTimesRewardItem& AddChest(Node& track, int loginDays) {
   const Vec2 anchor{static_cast<float>(loginDays) / DAYS, 0.5f};
   RectTransform& mark = track.AddRect("Mark", place::At(anchor, {0, 0}, {0, 0}));
-  RectTransform& badge = theme::AddCard(mark, "Badge", place::Center({0, -2}, {144, 72}), theme::CardColor::Blue);
+  RectTransform& badge =
+      theme::AddCard(mark, "Badge", place::Center({0, -2}, {144, 72}), theme::CardColor::Blue);
   theme::AddLabel(badge, "Days", place::Fill({12, 6, 12, 14}), fmt::format("{} days", loginDays),
                   theme::SMALL);
 
