@@ -31,7 +31,6 @@ void UIManager::ChangeViews(const ViewWithButton& tab) {
   for (const auto& [btn, view] : tabs) {
     const bool isChosen = btn == tab.btn;
     btn->SetIsSelect(isChosen);
-    if (!view) continue;
     if (isChosen) {
       view->ShowViews();
     } else {

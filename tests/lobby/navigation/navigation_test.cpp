@@ -41,8 +41,11 @@ TEST_F(NavigationTest, EachTabShowsItsOwnScreenAndTitle) {
   EXPECT_EQ(Header(), "Battle 3");
   EXPECT_TRUE(UIManager::Instance().GetGamePlayScreen().IsActiveAndEnabled());
 
-  const std::pair<int, const char*> tabs[] = {
-      {UIManager::SHOP, "Shop"}, {UIManager::DUNGEONS, "Dungeons"}, {UIManager::HOME, "Battle 3"}};
+  const std::pair<int, const char*> tabs[] = {{UIManager::UPGRADES, "Upgrades"},
+                                              {UIManager::STONES, "Stones"},
+                                              {UIManager::SHOP, "Shop"},
+                                              {UIManager::DUNGEONS, "Dungeons"},
+                                              {UIManager::HOME, "Battle 3"}};
   for (const auto& [chosen, title] : tabs) {
     OpenTab(chosen);
     EXPECT_EQ(Header(), title);
