@@ -19,15 +19,6 @@ class SpendingTest : public GameTest {
     return Scenes::TreeRoot().GetAllInChildren<T>(Search::ActiveOnly);
   }
 
-  /// The parameters of this run's analytics events of that name.
-  std::vector<Json> Events(std::string_view name) const {
-    std::vector<Json> parameters;
-    for (const Json& line : game.Outbox("analytics")) {
-      if (line["name"].get<std::string>() == name) parameters.push_back(line["params"]);
-    }
-    return parameters;
-  }
-
   /// The amounts of "Coin" or "Gem" that analytics has been told of.
   std::vector<float> Spent(const std::string& currency) const {
     std::vector<float> amounts;
