@@ -1,5 +1,7 @@
 #include "lobby/evolve/timeline_popup.h"
 
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/drawing/particle_emitter.h"
 #include "engine/scene/rect_transform.h"
@@ -79,6 +81,7 @@ void TimelinePopup::ShowActionEvolve(int indexTarget, std::function<void()> acti
 
 Routine TimelinePopup::ScrollDelayToEnumerator(int indexTarget, std::function<void()> action) {
   _effectDone = false;
+  _pendingAction = std::move(action);
   SetupAgeInfo();
   ScrollTo(indexTarget - 1);
   ageInfos.at(indexTarget)->LineFillZero();
@@ -90,7 +93,11 @@ Routine TimelinePopup::ScrollDelayToEnumerator(int indexTarget, std::function<vo
         _effectDone = true;
         Celebrate(indexTarget);
       });
-  if (action) action();
+  RunPendingAction();
+}
+
+void TimelinePopup::RunPendingAction() {
+  if (const auto action = std::exchange(_pendingAction, nullptr)) action();
 }
 
 void TimelinePopup::Celebrate(int index) {
@@ -100,4 +107,9 @@ void TimelinePopup::Celebrate(int index) {
 
 void TimelinePopup::ClosePopup() {
   if (_effectDone) Close();
+}
+
+void TimelinePopup::OnClose(std::function<void()> onComplete) {
+  RunPendingAction();
+  UIPopupBase::OnClose(std::move(onComplete));
 }

@@ -53,11 +53,12 @@ class TimelinePopup : public UIPopup<TimelinePopup> {
 
   /// For a look at the ages, with no animation.
   void ShowView();
-  /// `action` runs when the line begins to move.
+  /// `action` runs when the line begins to move, or sooner if another popup closes this one.
   void ShowActionEvolve(int indexTarget, std::function<void()> action);
   void SetupAgeInfo();
   void ScrollTo(int indexTarget);
   void ClosePopup();
+  void OnClose(std::function<void()> onComplete) override;
 
  private:
   void Start() override;
@@ -65,7 +66,9 @@ class TimelinePopup : public UIPopup<TimelinePopup> {
   /// Where the content stands while that entry is in the middle.
   Vec2 ContentPositionFor(int index) const;
   void Celebrate(int index);
+  void RunPendingAction();
 
+  std::function<void()> _pendingAction;
   bool _firstOpen = false;
   bool _effectDone = false;
   int _shownTimeline = 0;

@@ -74,6 +74,17 @@ TEST_F(EvolveViewTest, EvolvingPaysOnceAndTravelsAlongTheLineBeforeItCanBeClosed
   EXPECT_EQ(game.TextOf("AgeItem.ageNameTxt#1"), Age(5).ageName);
 }
 
+TEST_F(EvolveViewTest, AnInterruptedEvolveDoesNotLeaveTheOldPriceOnOffer) {
+  Open([] { SetCoins(2.1 * Price()); });
+  game.Tap("EvolveView.evolveBtn");
+  game.Frames(5);
+  UIPopupBase::CloseAllPopup();
+  game.Wait(0.6);
+  Tap("EvolveView.evolveBtn");
+  EXPECT_EQ(Progress().currentUnlockAge, 4);
+  EXPECT_TRUE(IsOpen("GoldExchangePopup"));
+}
+
 TEST_F(EvolveViewTest, TheResetVariantTakesAllCoinsButReportsThePriceAndIsSavedAtOnce) {
   Open([] { SetCoins(2 * Price()); });
   quorix::QuorixConfig::Instance<QRemote>().reset_gold_after_evolve = true;
