@@ -24,7 +24,7 @@ std::string WithGroupDots(std::int64_t value) {
   std::string text = std::to_string(value);
   const int firstDigit = value < 0 ? 1 : 0;
   for (auto at = std::ssize(text) - GROUP_SIZE; at > firstDigit; at -= GROUP_SIZE) {
-    text.insert(at, ".");
+    text.insert(at, 1, '.');
   }
   return text;
 }
