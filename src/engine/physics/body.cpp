@@ -11,6 +11,9 @@ namespace {
 /// How much heavier a body is while it stands: enough to hold back a whole army, while two that
 /// stand in each other still part.
 constexpr float STANDING_WEIGHT = 100000;
+/// The same while it steps aside. At its full weight it would crush a walker against the next body,
+/// and that one would shoot out like a pip.
+constexpr float YIELDING_WEIGHT = 10;
 /// The share of its speed at which a body goes round one that it walks straight into.
 constexpr float SLOWEST_SLIDE = 0.6f;
 constexpr float LEAST_MASS = 0.001f;
@@ -90,7 +93,8 @@ Vec2 Body::Steered(Vec2 move) const {
 
 // The velocity is set anew for every step, so nothing glides on.
 void Body::BeginStep() {
-  const float weight = std::max(mass, LEAST_MASS) * (_move ? 1 : STANDING_WEIGHT);
+  const float standingWeight = _roomToMake != 0 ? YIELDING_WEIGHT : STANDING_WEIGHT;
+  const float weight = std::max(mass, LEAST_MASS) * (_move ? 1 : standingWeight);
   if (_body->GetMass() != weight) {
     const b2MassData massData{weight, {0, 0}, 0};
     _body->SetMassData(&massData);

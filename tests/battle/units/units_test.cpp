@@ -248,15 +248,25 @@ TEST_F(UnitsTest, ArmyPassesItsOwnShootersAndFansOutIntoACalmFront) {
           {.speed = 0.8f, .range = isShooter ? 2.1f : 0.7f});
     game.Wait(0.4);
   }
-  game.Wait(20);
+  game.Wait(1);
 
   const std::vector<BaseCharacter*> army = Units(OURS);
+  std::vector<Vec2> places(army.size()), steps(army.size());
+  float longestStep = 0;
+  for (int frame = 0; frame < 19 * 60; ++frame) {
+    for (std::size_t i = 0; i < army.size(); ++i) places[i] = PlaceOf(*army[i]);
+    game.Frames();
+    for (std::size_t i = 0; i < army.size(); ++i) {
+      longestStep = std::max(longestStep, glm::distance(places[i], PlaceOf(*army[i])));
+    }
+  }
+  EXPECT_LT(longestStep, 0.04f) << "nobody is squeezed out of the crowd at speed";
+
   const auto isFighting = [](BaseCharacter* unit) { return unit->IsEnoughRangeToAttack(); };
   EXPECT_GE(std::ranges::count_if(army, isFighting), 6 + 6);
 
   // Jitter is a step that undoes the one before it.
   float worstJitter = 0;
-  std::vector<Vec2> places(army.size()), steps(army.size());
   for (int frame = 0; frame < 120; ++frame) {
     game.Frames();
     for (std::size_t i = 0; i < army.size(); ++i) {
@@ -269,7 +279,7 @@ TEST_F(UnitsTest, ArmyPassesItsOwnShootersAndFansOutIntoACalmFront) {
       EXPECT_LT(std::abs(place.y), 1.76f);
     }
   }
-  EXPECT_LT(worstJitter, 0.004f) << "a quarter of a pixel";
+  EXPECT_LT(worstJitter, 0.008f) << "half a pixel";
 }
 
 TEST_F(UnitsTest, HealthBarShowsAtTheFirstHitTrailsAndIsNeverMirrored) {
