@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/control/battle_controller.h"
 #include "battle/popups/double_game_speed_popup.h"
 #include "battle/screen/rewarded_ad.h"
 #include "battle/speed/time_controller.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr float DOUBLE_OFFER_CHANCE = 0.5f;
 constexpr float DOUBLE_OFFER_DELAY = 0.3f;  // real seconds
+
+/// The ad may have outlasted the fight, and the offer belongs on neither the result nor the lobby.
+void OfferDoubleSpeed() {
+  if (BattleController::IsFighting()) DoubleGameSpeedPopup::OpenViewAsync();
+}
 
 }  // namespace
 
@@ -57,6 +63,5 @@ void GameSpeedButton::ChangeGameSpeed() {
 void GameSpeedButton::OnAdWatched() {
   TimeController::GameSpeedUp();
   if (Random::Value() >= DOUBLE_OFFER_CHANCE) return;
-  tween::DelayedCall(
-      this, DOUBLE_OFFER_DELAY, [] { DoubleGameSpeedPopup::OpenViewAsync(); }, TimeKind::Real);
+  tween::DelayedCall(this, DOUBLE_OFFER_DELAY, OfferDoubleSpeed, TimeKind::Real);
 }

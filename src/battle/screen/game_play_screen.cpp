@@ -129,6 +129,8 @@ void GamePlayScreen::StartBattleBoss(int currentBossAge) {
   GameSignal::Battle().OnStartBattle.Dispatch(_gameModeType, currentBossAge, PhaseType::None);
   crystals.EnemyCrystal()->GetNode().SetActive(false);
   GameSignal::Battle().OnChangeSelectGenesisBattle.Dispatch(model);
+  // The header would take the boss's model for the number of a level.
+  GameSignal::UI().OnUpdateGeneralHeader.Dispatch("Dungeons");
   BattleController::Instance().modelBoss = model;
 
   spawnMediator->ShowViewsBossDungeon(AllTimelineData::GetInstance().Age(playerAge));

@@ -7,7 +7,6 @@
 #include "battle/units/battle_names.h"
 #include "battle/visuals/effects.h"
 #include "engine/animation/rig_definition.h"
-#include "engine/audio/audio_source.h"
 #include "framework/catalogues/catalogue.h"
 #include "framework/catalogues/content_codecs.h"
 #include "platform/json/json_record.h"
@@ -122,7 +121,6 @@ void RegisterUnits() {
 
 void RegisterBattleTemplates() {
   RigDefinition::CheckAll();
-  AudioClip::CheckAll();
   Effects::Register();
   RegisterFile("projectiles", BuildProjectile);
   RegisterFile("crystals", BuildCrystal);

@@ -2,6 +2,6 @@
 /// explains their fields.
 #pragma once
 
-/// Checks every rig and sound, and registers "effects/<name>", "projectiles/<name>", "units/<id>"
+/// Checks every rig, and registers "effects/<name>", "projectiles/<name>", "units/<id>"
 /// and "crystals/<age>" with `Assets`. Throws `StartupError` naming the file and the field.
 void RegisterBattleTemplates();

@@ -173,7 +173,7 @@ TEST_F(DungeonTest, ABeatenBossPaysGemsAndTakesTheKeyOnCollection) {
   EXPECT_EQ(Progress().currentBossAge, 5);
 }
 
-TEST_F(DungeonTest, ABossThatDiesAfterTheCrystalHasStillWon) {
+TEST_F(DungeonTest, KillingTheBossAfterTheCrystalHasFallenWinsNothing) {
   BaseCharacter& boss = MeetBoss(0);
   ASSERT_TRUE(game.WaitUntil([] { return !BattleController::IsFighting(); }, 40));
   Kill(boss);

@@ -129,6 +129,21 @@ TEST_F(HudTest, TwoAdsTakeTheBattleThroughAllThreeSpeeds) {
   EXPECT_FALSE(game.CanTap("LocalAd.skip"));
 }
 
+TEST_F(HudTest, ASpeedAdThatOutlastsItsBattleOpensNoOfferOverTheHomeScreen) {
+  PlayerModel::PlayerBattleCount().SetValue(2);
+  TimeController::Instance().timeSpeedUp = 1;
+  // Only every other ad would be followed by the offer.
+  for (int battle = 0; battle < 8; ++battle) {
+    Fight();
+    game.Wait(1);
+    TapAndWait("GameSpeedButton.adsBtn");
+    EndBattle();
+    WatchAd();
+    ASSERT_EQ(TimeController::GameSpeed(), 1.5f);
+    ASSERT_THAT(Popups(), IsEmpty());
+  }
+}
+
 class SkillPanelTest : public BattleScreenTest {
  protected:
   void FightAtAge(int age) {

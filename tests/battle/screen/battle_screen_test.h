@@ -23,6 +23,7 @@ class BattleScreenTest : public BattleTest {
     lobby.backDungeonScreen = [this] { lobbyCalls.emplace_back("dungeons"); };
     lobby.openRateUsPopup = [this] { lobbyCalls.emplace_back("rate us"); };
     lobby.startGolemTutorial = [this] { lobbyCalls.emplace_back("golem tutorial"); };
+    lobby.isHasDailyReward = [] { return false; };
     lobby.gotoHome = [this] { screen->ShowViews(); };
     GoHome();
   }

@@ -260,6 +260,15 @@ TEST_F(BossBattleTest, AWinAtTheChosenLevelPaysItsGemsAndSpendsAKey) {
   EXPECT_THAT(lobbyCalls, Contains("dungeons"));
 }
 
+TEST_F(BossBattleTest, TheHeaderNamesTheDungeonRatherThanTheBossModelsLevel) {
+  const auto header = std::make_shared<std::string>();
+  GameSignal::Battle().OnChangeSelectGenesisBattle.AddListener([header](int) { header->clear(); });
+  GameSignal::UI().OnUpdateGeneralHeader.AddListener(
+      [header](const std::string& text) { *header = text; });
+  Enter();
+  EXPECT_EQ(*header, "Dungeons");
+}
+
 TEST_F(BossBattleTest, LosingOrLeavingPaysNothingAndKeepsTheKey) {
   Enter();
   ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("EndGamePopup.closeBtn"); }, 60));
