@@ -5,13 +5,14 @@
 #include "framework/theme/frames.h"
 #include "lobby/boosters/booster_popup.h"
 #include "lobby/boosters/buff_notification.h"
-#include "lobby/daily_features.h"
 #include "lobby/dungeon/dungeon_screen.h"
 #include "lobby/loading/start_up.h"
 #include "lobby/locks/feature_unlock_item.h"
 #include "lobby/navigation/lobby_frame.h"
 #include "lobby/notifications/notify_handler.h"
 #include "lobby/notifications/notify_utils.h"
+#include "lobby/online_rewards/online_reward_button.h"
+#include "lobby/quests/daily_quest_ui.h"
 #include "lobby/shop/shop_screen.h"
 #include "lobby/stones/stone_screen.h"
 #include "lobby/tutorial/tutorial_controller.h"
@@ -31,7 +32,8 @@ GamePlayScreen& AddHome(Node& parent) {
   Lock(home.foodAds, FeatureType::FoodAds);
   Lock(home.skills, FeatureType::Skill);
   AddBoosterBadge(home.screen.boosterBtn->GetNode());
-  AddDailyFeatures(home);
+  AddDailyQuestUI(home.questStrip);
+  AddOnlineRewardButton(home.rightColumn);
   return home.screen;
 }
 

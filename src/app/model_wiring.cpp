@@ -3,13 +3,7 @@
 #include "framework/audio/sound_settings.h"
 #include "framework/catalogues/object_finder.h"
 #include "model/player/game_settings_model.h"
-#include "model/player/player_model.h"
-
-namespace {
-
-void Pay(KRNumberVar& purse, KRNumber amount) { purse.SetValue(purse.Value() + amount); }
-
-}  // namespace
+#include "model/player/purse.h"
 
 void ConnectFrameworkToModel() {
   SoundSettings& sound = SoundSettings::Current();
@@ -17,6 +11,6 @@ void ConnectFrameworkToModel() {
   sound.isVibrateOn = [] { return GameSettingsModel::Instance().isVibrateOn.Value(); };
 
   DebugActions& debug = DebugActions::Current();
-  debug.addCoins = [](KRNumber amount) { Pay(PlayerModel::PlayerCoin(), amount); };
-  debug.addGems = [](KRNumber amount) { Pay(PlayerModel::PlayerLeaf(), amount); };
+  debug.addCoins = [](KRNumber amount) { Purse::Coins().Add(amount); };
+  debug.addGems = [](KRNumber amount) { Purse::Gems().Add(amount); };
 }

@@ -1,13 +1,16 @@
 #include "lobby/lobby_setup.h"
 
+#include "framework/time/daily_reset.h"
 #include "lobby/boosters/booster_popup.h"
 #include "lobby/boosters/booster_vip_ui.h"
 #include "lobby/buffs/total_stone_buff_infos_popup.h"
+#include "lobby/calendar/daily_reward_data.h"
 #include "lobby/calendar/daily_reward_popup.h"
-#include "lobby/daily_features.h"
 #include "lobby/evolve/timeline_popup.h"
 #include "lobby/loading/no_internet_popup.h"
+#include "lobby/online_rewards/online_reward_data.h"
 #include "lobby/online_rewards/online_reward_popup.h"
+#include "lobby/quests/daily_quest_data.h"
 #include "lobby/settings/rate_us_popup.h"
 #include "lobby/settings/setting_popup.h"
 #include "lobby/shop/gold_exchange_popup.h"
@@ -36,10 +39,19 @@ void AddLobbyPopups(PopupData& popups) {
   popups.Add(LayOutUnitComparePopup);
 }
 
+/// Each record turns to the new day by itself when it is loaded.
+void JoinDailyReset() {
+  DailyReset::Register("daily quests", [] { DailyQuestData::GetInstance().PlayerQuestInfo(); });
+  DailyReset::Register("login calendar", [] { DailyRewardData::GetInstance().Load(); });
+  DailyReset::Register("online rewards",
+                       [] { OnlineRewardData::GetInstance().PlayerOnlineReward(); });
+}
+
 }  // namespace
 
 void SetUpLobby() {
   AddLobbyPopups(UIPopupBase::GetPopupData());
-  DataHolder::GetInstance().Load<AllTutorialData>();
-  SetUpDailyFeatures();
+  DataHolder::GetInstance()
+      .Load<AllTutorialData, DailyQuestData, DailyRewardData, OnlineRewardData>();
+  JoinDailyReset();
 }

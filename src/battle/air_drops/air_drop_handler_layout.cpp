@@ -1,8 +1,8 @@
 #include "battle/air_drops/air_drop_flying_item.h"
 #include "battle/air_drops/air_drop_handler.h"
-#include "battle/screen/idle_clips.h"
 #include "battle/visuals/sort_orders.h"
 #include "engine/drawing/sprite_renderer.h"
+#include "framework/widgets/idle_clips.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "battle/hud/game_speed_button.h"
 #include "battle/hud/skill_panel.h"
 #include "battle/hud/unit_spawn_item_ui.h"
-#include "battle/screen/idle_clips.h"
 #include "engine/core/type_name.h"
 #include "framework/overlays/destination_point.h"
 #include "framework/theme/theme.h"
+#include "framework/widgets/idle_clips.h"
 #include "framework/widgets/punch_scale.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/kill_progress/level_progress.h"
 #include "battle/kill_progress/progress_reward_item.h"
-#include "battle/screen/idle_clips.h"
 #include "framework/theme/theme.h"
+#include "framework/widgets/idle_clips.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "battle/control/battle_controller.h"
 #include "battle/lobby_link.h"
 #include "battle/modes/boss_data.h"
+#include "battle/popups/dungeon_keys.h"
 #include "battle/screen/game_play_screen.h"
 #include "battle/screen/rewarded_ad.h"
 #include "engine/scene/scenes.h"
@@ -38,11 +39,9 @@ void ChooseDifficultyPopup::ShowSelectDifficultyButton() {
 }
 
 void ChooseDifficultyPopup::SetPlayerKeyInfo() {
-  const PlayerKeyInfo& keys = PlayerModel::PlayerKeyInfo();
-  notEnoughKey->SetActive(!keys.CheckKey());
-  const bool needsAd = keys.keyBoss <= 0 && keys.keyAdsBoss > 0;
-  rewardOnChesTxt->SetText(fmt::format("{0}/2", needsAd ? keys.keyAdsBoss : keys.keyBoss));
-  SetIconKey(!needsAd);
+  notEnoughKey->SetActive(!PlayerModel::PlayerKeyInfo().CheckKey());
+  rewardOnChesTxt->SetText(KeysLeftText());
+  SetIconKey(!NextKeyNeedsAd());
 }
 
 void ChooseDifficultyPopup::SetIconKey(bool isFreeKey) {

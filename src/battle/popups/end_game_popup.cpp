@@ -14,6 +14,7 @@
 #include "framework/widgets/select_views.h"
 #include "model/player/game_settings_model.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_utils.h"
 #include "services/remote/firebase_remote_config.h"
@@ -109,8 +110,8 @@ void EndGamePopup::CollectX2() {
 
 void EndGamePopup::Collect(KRNumber amount) {
   _isCollect = true;
-  KRNumberVar& purse = _coin ? PlayerModel::PlayerCoin() : PlayerModel::PlayerLeaf();
-  purse.SetValue(purse.Value() + amount);
+  const Purse purse = _coin ? Purse::Coins() : Purse::Gems();
+  purse.Add(amount);
   GameSignal::Battle().OnEndBattle.Dispatch();
   WhenClose();
   Close();

@@ -1,8 +1,8 @@
 #include <limits>
 
 #include "battle/popups/end_game_popup.h"
-#include "battle/screen/idle_clips.h"
 #include "framework/theme/theme.h"
+#include "framework/widgets/idle_clips.h"
 #include "framework/widgets/punch_scale.h"
 
 namespace {

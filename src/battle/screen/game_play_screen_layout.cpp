@@ -1,10 +1,10 @@
 #include "battle/hud/battle_mediator.h"
 #include "battle/kill_progress/level_progress.h"
 #include "battle/screen/game_play_screen.h"
-#include "battle/screen/idle_clips.h"
 #include "battle/screen/phase_btn.h"
 #include "framework/overlays/destination_point.h"
 #include "framework/theme/theme.h"
+#include "framework/widgets/idle_clips.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/animation/clip_player.h"
 #include "engine/ui/layout_group.h"
 #include "framework/widgets/amount_row.h"
+#include "framework/widgets/idle_clips.h"
 #include "framework/widgets/punch_scale.h"
 
 namespace theme {
@@ -66,13 +66,7 @@ Image& AddPlate(Node& parent, std::string name, const Placement& placement, Colo
 Image& AddGlow(Node& parent, std::string name, const Placement& placement, Color color) {
   Image& glow = AddImage(parent, std::move(name), placement, "ui/glow");
   glow.SetColor(color);
-  Node& node = glow.GetNode();
-  const ClipChannel turn{[&node](float degrees) { node.SetLocalRotation(degrees); },
-                         {{0, 0}, {GLOW_TURN_TIME, -360, Ease::Linear}}};
-  auto& player = node.Add<ClipPlayer>();
-  player.clips = {{.name = "turn", .duration = GLOW_TURN_TIME, .channels = {turn}, .loop = true}};
-  player.playOnEnable = "turn";
-  player.useRealTime = true;
+  PlayWhileShown(glow.GetNode(), SpinClip("turn", glow.GetNode(), GLOW_TURN_TIME));
   return glow;
 }
 

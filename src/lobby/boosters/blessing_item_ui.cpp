@@ -1,9 +1,11 @@
 #include "lobby/boosters/blessing_item_ui.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/text/duration_text.h"
-#include "lobby/boosters/card_progress.h"
+#include "lobby/effects/level_bar.h"
 #include "model/boosters/booster_data.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_utils.h"
@@ -23,7 +25,7 @@ void BlessingItemUI::Init() {
 void BlessingItemUI::SetFillProcess() {
   const PlayerInfoBoosterItem& record = MyBlessingItem().PlayerBoosterItemInfo();
   levelText->SetText(std::to_string(record.currentLevel));
-  ShowCardProgress(record, *fill, *processText);
+  ShowCardProgress(*fill, *processText, record);
 }
 
 void BlessingItemUI::SetUpButton() {

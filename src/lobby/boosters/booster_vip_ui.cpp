@@ -1,8 +1,10 @@
 #include "lobby/boosters/booster_vip_ui.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/signals/game_signal.h"
-#include "lobby/boosters/card_progress.h"
+#include "lobby/effects/level_bar.h"
 #include "model/boosters/buff_form_booster.h"
 #include "services/analytics/firebase_utils.h"
 
@@ -13,7 +15,7 @@ void VipSummary::ShowSummary(const BoosterItemVip& vip) {
 }
 
 void VipSummary::SetFillProcess(const BoosterItemVip& vip) {
-  ShowCardProgress(vip.PlayerBoosterItemInfoVip(), *fill, *processText);
+  ShowCardProgress(*fill, *processText, vip.PlayerBoosterItemInfoVip());
 }
 
 void BoosterVipUI::OnEnable() {

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr int OVER_THE_BOOSTER_POPUP = 20;
+/// Opens over the booster popup.
+constexpr int PRIORITY = 2 * PopupData::DEFAULT_PRIORITY;
 
 void AddCrown(Node& parent, const Placement& placement, float size) {
   RectTransform& crown = parent.AddRect("Crown", placement);
@@ -42,7 +43,7 @@ BoosterVipUI& AddBoosterVipCard(Node& parent, const Placement& placement) {
 }
 
 void LayOutBoosterVipUIDetail(BoosterVipUIDetail& popup) {
-  popup.priority = OVER_THE_BOOSTER_POPUP;
+  popup.priority = PRIORITY;
   const auto frame = theme::AddPopupFrame(
       popup, {.title = "VIP Booster", .size = {880, 1100}, .ribbon = theme::RibbonColor::Purple});
   popup.closeBtn = frame.closeBtn;

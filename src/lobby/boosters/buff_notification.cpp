@@ -4,9 +4,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "framework/widgets/count_up.h"
 #include "model/boosters/buff_form_booster.h"
-#include "model/player/player_model.h"
 
 namespace {
 
@@ -20,11 +18,7 @@ constexpr float SUNKEN_HEIGHT = 20;
 constexpr CountUpTiming COUNT{
     .countTime = 0.2f, .holdTime = 0, .settleTime = 0.2f, .peakScale = 1.2f};
 
-float Attack() { return PlayerModel::Instance().GetBuffWithStat(StoneBuffType::UnitAttack); }
-float Health() { return PlayerModel::Instance().GetBuffWithStat(StoneBuffType::UnitHealth); }
-
-std::string AtRest(float multiplier) { return fmt::format("x{:g}", multiplier); }
-std::string Counting(float multiplier) { return fmt::format("x{:.2f}", multiplier); }
+std::string CountingText(float multiplier) { return fmt::format("x{:.2f}", multiplier); }
 
 }  // namespace
 
@@ -36,16 +30,16 @@ void BuffNotification::OnEnable() {
 void BuffNotification::OnDisable() { BuffFormBooster::OnUpdateBooster().RemoveListeners(this); }
 
 void BuffNotification::SetUpBaseValue() {
-  _cacheAtk = Attack();
-  _cacheHp = Health();
+  _cacheAtk = AttackMultiplier();
+  _cacheHp = HealthMultiplier();
 }
 
 void BuffNotification::ShowViews() {
-  if (Attack() <= _cacheAtk && Health() <= _cacheHp) return;
+  if (AttackMultiplier() <= _cacheAtk && HealthMultiplier() <= _cacheHp) return;
 
   panelHolder->SetActive(true);
-  attackBuffTxt->SetText(AtRest(_cacheAtk));
-  healthBuffTxt->SetText(AtRest(_cacheHp));
+  attackBuffTxt->SetText(MultiplierText(_cacheAtk));
+  healthBuffTxt->SetText(MultiplierText(_cacheHp));
   panelHolder->SetAnchoredPosition({0, 0});
   panelHolder->SetLocalScale(0);
   group->SetAlpha(0);
@@ -64,17 +58,13 @@ void BuffNotification::ShowViews() {
 }
 
 void BuffNotification::UpdateViews() {
-  ShowTweenView(*attackBuffTxt, _atkTween, _cacheAtk, Attack(), /*isAtk=*/true);
-  ShowTweenView(*healthBuffTxt, _hpTween, _cacheHp, Health(), /*isAtk=*/false);
+  ShowTweenView(*attackBuffTxt, _atkTween, _cacheAtk, AttackMultiplier(), /*isAtk=*/true);
+  ShowTweenView(*healthBuffTxt, _hpTween, _cacheHp, HealthMultiplier(), /*isAtk=*/false);
 }
 
 void BuffNotification::ShowTweenView(Text& text, Tween& tween, float last, float next, bool isAtk) {
   if (last >= next) return;
-  tween.Kill();
-  tween = CountUp(text, last, next, Counting, COUNT)
-              .AppendCallback([this, &text, next, isAtk] {
-                text.SetText(AtRest(next));
-                (isAtk ? _cacheAtk : _cacheHp) = next;
-              })
-              .SetOwner(this);
+  Count(text, tween, last, next, isAtk, CountingText, COUNT).AppendCallback([&text, next] {
+    text.SetText(MultiplierText(next));
+  });
 }

@@ -2,12 +2,12 @@
 /// booster raises them. It stays quiet until one passes the highest value it has shown.
 #pragma once
 
-#include "engine/tweens/tween.h"
+#include "lobby/buffs/stat_figures.h"
 
 class CanvasGroup;
 class Text;
 
-class BuffNotification : public Component {
+class BuffNotification : public StatFigures {
  public:
   Ref<RectTransform> panelHolder;
   Ref<Text> attackBuffTxt;
@@ -24,12 +24,7 @@ class BuffNotification : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // The multipliers last shown.
-  float _cacheAtk = 1;
-  float _cacheHp = 1;
   Tween _showTween;
-  Tween _atkTween;
-  Tween _hpTween;
 };
 
 /// `parent` spans the screen, in front of the popups.

@@ -2,19 +2,13 @@
 /// shown counts up; one that falls shows its new value at once.
 #pragma once
 
-#include <string>
-
-#include "engine/scene/component.h"
 #include "engine/scene/placement.h"
-#include "engine/tweens/tween.h"
+#include "lobby/buffs/stat_figures.h"
 
 class Button;
 class Text;
 
-/// "x1.25", "x2".
-std::string MultiplierText(float multiplier);
-
-class BuffStatView : public Component {
+class BuffStatView : public StatFigures {
  public:
   Ref<Text> attackBuffTxt;
   Ref<Text> healthBuffTxt;
@@ -30,14 +24,7 @@ class BuffStatView : public Component {
   void Start() override;
 
   void ShowTweenView(Text& txt, Tween& tween, float last, float next, bool isAtk);
-  void ShowAtOnce(Text& txt, Tween& tween, float value, bool isAtk);
-  float& Cache(bool isAtk) { return isAtk ? _cacheAtk : _cacheHp; }
-
-  // The multipliers last reached.
-  float _cacheAtk = 1;
-  float _cacheHp = 1;
-  Tween _atkTween;
-  Tween _hpTween;
+  void ShowReached(Text& txt, Tween& tween, float value, bool isAtk);
 };
 
 /// A strip that is 120 tall and 760 or more wide.

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "lobby/buffs/buff_stat_view.h"
+#include "lobby/buffs/stat_figures.h"
 #include "model/player/player_model.h"
 
 void BuffStatViewItem::ShowViews(const StatViewInfo& info) {

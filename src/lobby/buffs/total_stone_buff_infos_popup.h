@@ -1,4 +1,4 @@
-/// Lists every multiplier that the player's stones and boosters give.
+/// Lists the multipliers that the player's stones and boosters give.
 #pragma once
 
 #include <string>

@@ -20,17 +20,16 @@ BuffStatViewItem& AddLine(Node& list) {
 
 void LayOutTotalStoneBuffInfosPopup(TotalStoneBuffInfosPopup& popup) {
   const auto frame = theme::AddPopupFrame(popup, {.title = "Total Bonuses",
-                                                  .size = {920, 1020},
+                                                  .size = {920, 732},
                                                   .closeName = "outBtnClose",
                                                   .outsideName = "bgClose"});
   popup.outBtnClose = frame.closeBtn;
   popup.bgClose = frame.outsideBtn;
+  // Only the factors that a battle applies.
   popup.infos = {
       {StoneBuffType::UnitAttack, "Unit Attack", Sprite("icons/sword")},
       {StoneBuffType::UnitHealth, "Unit Health", Sprite("icons/heart")},
       {StoneBuffType::BaseHealth, "Crystal Health", Sprite("icons/crystal")},
-      {StoneBuffType::FoodProduction, "Food Production", Sprite(theme::FOOD)},
-      {StoneBuffType::CoinGain, "Coin Gain", Sprite(theme::COIN)},
   };
 
   RectTransform& list = frame.body.AddRect("Lines", place::Fill({0, 10, 0, 100}));

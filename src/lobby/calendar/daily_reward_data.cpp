@@ -4,7 +4,7 @@
 
 #include "framework/storage/saved_record.h"
 #include "framework/time/game_time.h"
-#include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "model/stones/stone_data.h"
 #include "services/analytics/firebase_utils.h"
 
@@ -115,8 +115,7 @@ void DailyRewardData::ClaimReward(int week, int day) {
   DailyRewardInfo& reward = weeklyRewards[week].dailyRewards[day];
   reward.isRewarded = true;
   Save();
-  KRNumberVar& gems = PlayerModel::PlayerLeaf();
-  gems.SetValue(gems.Value() + KRNumber(reward.rewardCount));
+  Purse::Gems().Add(KRNumber(reward.rewardCount));
 
   OnDailyRewardUpdate().Dispatch();
   FirebaseUtils::LogEarnVirtualCurrency(PlayerCurrencyType::Gem, reward.rewardCount);

@@ -1,8 +1,7 @@
 #include "lobby/dungeon/dungeon_screen.h"
 
-#include <fmt/format.h>
-
 #include "battle/popups/choose_difficulty_popup.h"
+#include "battle/popups/dungeon_keys.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/signals/game_signal.h"
@@ -20,11 +19,8 @@ void ModeDungeon::CheckOpenMode() {
   lockMode->SetActive(!isOpen);
   if (!isOpen) return;
 
-  const PlayerKeyInfo& keys = PlayerModel::PlayerKeyInfo();
-  const bool needsAd = keys.keyBoss <= 0 && keys.keyAdsBoss > 0;
-  SetIconKey(!needsAd);
-  keyInforTxt->SetText(
-      fmt::format("{}/{}", needsAd ? keys.keyAdsBoss : keys.keyBoss, PlayerKeyInfo::KEY_AMOUNT));
+  SetIconKey(!NextKeyNeedsAd());
+  keyInforTxt->SetText(KeysLeftText());
 }
 
 void ModeDungeon::SetIconKey(bool active) {

@@ -1,13 +1,17 @@
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "framework/overlays/destination_point.h"
 #include "framework/theme/theme.h"
 #include "lobby/dungeon/dungeon_screen.h"
+#include "model/features/unlock_feature_data.h"
 
 namespace {
 
-/// The age that unlocks the tab as well.
-constexpr int BOSS_AGE = 3;
+/// The card opens with its tab.
+int BossAge() {
+  const auto& features = UnlockFeatureData::GetInstance().unlockInfos;
+  return std::ranges::find(features, FeatureType::Dungeon, &FeatureUnlockInfo::type)->ageCount;
+}
 
 /// A tile with a caption over a pill; gives the pill's parts.
 theme::Amount AddFact(Node& face, const Placement& placement, std::string caption, std::string name,
@@ -40,14 +44,15 @@ void AddLockedFace(ModeDungeon& card, RectTransform& face) {
   card.lockMode = face;
   theme::AddIcon(face, "Padlock", place::Top({0, -50}, {200, 200}), "icons/lock");
   theme::AddLabel(face, "Condition", place::BottomBand(50, 80, 30),
-                  fmt::format("Unlock at genesis {}", BOSS_AGE + 1), theme::BODY);
+                  UnlockFeatureData::GetInstance().GetLockDescription(FeatureType::Dungeon),
+                  theme::BODY);
 }
 
 void AddBossCard(Node& content) {
   RectTransform& panel =
       theme::AddPanel(content, "ModeDungeon", place::Center({0, -24}, {1010, 1340}));
   auto& card = panel.Add<ModeDungeon>();
-  card.ageUnlock = BOSS_AGE;
+  card.ageUnlock = static_cast<float>(BossAge());
   Node& mount =
       theme::AddPlate(panel, "Mount", place::Top({0, -124}, {882, 522}), theme::OUTLINE).GetNode();
   theme::AddIcon(mount, "Picture", place::Fill(14), "scenes/dungeon");

@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/drawing/particle_emitter.h"
 #include "framework/theme/theme.h"
+#include "framework/widgets/idle_clips.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ constexpr Flourish FLOURISHES[] = {{RevealStrength::Plain, 0.5f, 1.1f, 1.4f, 5},
                                    {RevealStrength::Bright, 0.4f, 1.2f, 1.9f, 12},
                                    {RevealStrength::Grand, 0.3f, 1.3f, 2.5f, 20},
                                    {RevealStrength::Supreme, 0.1f, 1.5f, 3.6f, 40}};
-
-ClipChannel Scaling(Node& node, std::vector<Keyframe> keys) {
-  return {[&node](float scale) { node.SetLocalScale(scale); }, std::move(keys)};
-}
 
 ClipChannel FadingOut(Image& image, float seconds) {
   return {[&image](float alpha) { image.SetAlpha(alpha); }, {{0, 1}, {seconds, 0, Ease::OutQuad}}};

@@ -1,6 +1,6 @@
-#include "engine/animation/clip_player.h"
 #include "engine/drawing/particle_emitter.h"
 #include "framework/theme/theme.h"
+#include "framework/widgets/idle_clips.h"
 #include "lobby/effects/reveal_effect.h"
 #include "lobby/evolve/effect_travel.h"
 
@@ -8,17 +8,12 @@ namespace {
 
 constexpr Vec2 SHIP_SIZE{560, 400};
 constexpr Color CRYSTAL = Color::Hex(0x5fe0f0);
+constexpr float HOVER_HEIGHT = 24;
 constexpr float HOVER_TIME = 2.4f;  // seconds
 
 void AddHoveringShip(Node& ufo) {
   Node& hull = AddImage(ufo, "Hull", place::Fill(), "scenes/time_ship").GetNode();
-  const ClipChannel bob{[&hull](float y) {
-                          hull.SetLocalPosition({0, y});
-                        },
-                        {{0, -12}, {HOVER_TIME / 2, 12}, {HOVER_TIME, -12}}};
-  auto& player = hull.Add<ClipPlayer>();
-  player.clips = {{.name = "hover", .duration = HOVER_TIME, .channels = {bob}, .loop = true}};
-  player.playOnEnable = "hover";
+  PlayWhileShown(hull, BobClip("hover", hull, HOVER_HEIGHT, HOVER_TIME));
 }
 
 ParticleEmitter& AddExhaust(Node& ufo) {

@@ -12,13 +12,12 @@
 #include "lobby/upgrades/coin_purchase.h"
 #include "model/ages/timeline_data.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "services/remote/q_remote.h"
 
 namespace {
 
 int OwnAge() { return PlayerModel::PlayerAgeInfo().currentUnlockAge; }
-
-void ClearCoins() { PlayerModel::PlayerCoin().SetValue(KRNumber::Zero()); }
 
 }  // namespace
 
@@ -37,9 +36,7 @@ void EvolveView::OnEnable() {
   PlayerModel::PlayerCoin().onValueChange.AddListener(this, &EvolveView::OnCoinsChange);
 }
 
-void EvolveView::OnDisable() {
-  PlayerModel::PlayerCoin().onValueChange.RemoveListener(this, &EvolveView::OnCoinsChange);
-}
+void EvolveView::OnDisable() { PlayerModel::PlayerCoin().onValueChange.RemoveListeners(this); }
 
 bool EvolveView::MaxAges() const {
   return OwnAge() + 1 >= std::ssize(ageData->GetCurrentTimeline().ages);
@@ -63,7 +60,7 @@ void EvolveView::ShowEvolveOffer() {
   _evolveCost = ageData->Age(age + 1).EvolveCost();
   evolvePriceTxt->SetText("<size=60><sprite index=0></size>" +
                           _evolveCost.FormatStringWithInteger());
-  evolveBtn->SetIsSelect(HasCoins(_evolveCost));
+  evolveBtn->SetIsSelect(Purse::Coins().Covers(_evolveCost));
   currentAgeItem->ShowViews(ageData->Age(age));
   nextAgeItem->ShowViews(ageData->Age(age + 1));
   currentDiorama->Show(age);
@@ -82,9 +79,9 @@ void EvolveView::EvolveAge() {
 
   AudioManager::Instance().PlayAudio(AudioType::GenesisEvolve);
   if (quorix::QuorixConfig::Instance<QRemote>().reset_gold_after_evolve) {
-    ClearCoins();
+    Purse::Coins().Clear();
   } else {
-    PayCoins(cost);
+    Purse::Coins().Spend(cost);
   }
   PlayerModel::PlayerAgeInfo().EvolveAge();
   GameSignal::Battle().EvolveAge.Dispatch(OwnAge());
@@ -99,7 +96,7 @@ void EvolveView::OnUnlockTimeline() {
   if (!progress.isWinMaxAge) return;
 
   AudioManager::Instance().PlayAudio(AudioType::GenesisEvolve);
-  ClearCoins();
+  Purse::Coins().Clear();
   progress.UnlockTimeline();
   effectTravel->OnStar([this] { OnArrival(); });
 }

@@ -24,7 +24,7 @@ class AgeItem : public Component {
 
 class EvolveView : public BaseView {
  public:
-  const AllTimelineData* ageData = nullptr;
+  Ref<AllTimelineData> ageData;
   Ref<Button> infoAge;
 
   /// The offer to evolve.

@@ -79,7 +79,7 @@ void LayOutTimelineOffer(EvolveView& view, Node& offer) {
 
 EvolveView& AddEvolveView(Node& parent) {
   auto& view = parent.AddRect("EvolveView", place::Fill()).Add<EvolveView>();
-  view.ageData = &AllTimelineData::GetInstance();
+  view.ageData = AllTimelineData::GetInstance();
   RectTransform& content = theme::AddPopIn(view);
   LayOutEvolveOffer(view, content.AddRect("EvolveOffer", place::Fill()));
   LayOutTimelineOffer(view, content.AddRect("TimelineOffer", place::Fill()));

@@ -42,7 +42,7 @@ class AgeIntimeLineInfo : public Component {
 
 class TimelinePopup : public UIPopup<TimelinePopup> {
  public:
-  const AllTimelineData* ageData = nullptr;
+  Ref<AllTimelineData> ageData;
   Ref<ScrollView> scrollView;
   std::vector<Ref<AgeIntimeLineInfo>> ageInfos;
   Ref<Button> close;

@@ -52,7 +52,7 @@ void LayOutTimelinePopup(TimelinePopup& popup) {
       {.title = "Timeline", .size = {1000, 980}, .closeName = "close", .outsideName = "closeOut"});
   popup.close = frame.closeBtn;
   popup.closeOut = frame.outsideBtn;
-  popup.ageData = &AllTimelineData::GetInstance();
+  popup.ageData = AllTimelineData::GetInstance();
 
   Node& inset = theme::AddInset(frame.body, "Ages", place::Fill());
   popup.scrollView =

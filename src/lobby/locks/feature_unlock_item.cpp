@@ -18,8 +18,8 @@ void FeatureUnlockItem::OnDisable() {
 }
 
 void FeatureUnlockItem::Start() {
-  if (lockFeatureBtn)
-    lockFeatureBtn->onClick.AddListener(this, &FeatureUnlockItem::ShowLockFeature);
+  if (!lockFeatureBtn) return;
+  lockFeatureBtn->onClick.AddListener(this, &FeatureUnlockItem::ShowLockFeature);
 }
 
 void FeatureUnlockItem::OnValueChange(int) {

@@ -14,8 +14,8 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::OnDisable() {
-  GameSignal::Battle().OnStartBattle.RemoveListener(this, &UIManager::OnStartBattle);
-  GameSignal::Battle().OnEndBattle.RemoveListener(this, &UIManager::OnEndBattle);
+  GameSignal::Battle().OnStartBattle.RemoveListeners(this);
+  GameSignal::Battle().OnEndBattle.RemoveListeners(this);
 }
 
 void UIManager::Start() {

@@ -7,21 +7,22 @@
 #include "engine/scene/node.h"
 #include "model/ages/timeline_data.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "model/player/upgrade_config.h"
 
 namespace {
 
-constexpr double SUMMON_GEMS = 100;
+constexpr int SUMMON_GEMS = 100;
 
 bool CanUpgradeFood() {
   const int level = PlayerModel::PlayerAgeInfo().UpgradeLevel(UpgradeStatType::FoodProduction);
-  return PlayerModel::PlayerCoin().Value() >= UpgradeConfig::GetCostUpgradeFoodProduction(level);
+  return Purse::Coins().Covers(UpgradeConfig::GetCostUpgradeFoodProduction(level));
 }
 
 bool CanEvolve() {
   const std::vector<GenesisData>& ages = AllTimelineData::GetInstance().GetCurrentTimeline().ages;
   const int next = PlayerModel::PlayerAgeInfo().currentUnlockAge + 1;
-  return next < std::ssize(ages) && PlayerModel::PlayerCoin().Value() >= ages[next].EvolveCost();
+  return next < std::ssize(ages) && Purse::Coins().Covers(ages[next].EvolveCost());
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ bool NotifyHandler::IsShowNotification(HandleNotifyType type) {
     case HandleNotifyType::Evolve:
       return CanEvolve();
     case HandleNotifyType::GachaStone:
-      return PlayerModel::PlayerLeaf().Value() >= KRNumber(SUMMON_GEMS);
+      return Purse::Gems().Covers(KRNumber(SUMMON_GEMS));
   }
   throw std::out_of_range("type");
 }

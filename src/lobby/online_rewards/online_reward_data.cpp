@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/scheduling/executors.h"
-#include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "platform/json/json_record.h"
 
 namespace {
@@ -77,8 +77,7 @@ void OnlineRewardData::ClaimReward(int index) {
   if (!IsCanClaim(index)) return;
 
   PlayerOnlineReward().ClaimReward(index);
-  KRNumberVar& gems = PlayerModel::PlayerLeaf();
-  gems.SetValue(gems.Value() + KRNumber(onlineSteps[index].gemReward));
+  Purse::Gems().Add(KRNumber(onlineSteps[index].gemReward));
   OnUpdateOnlineReward().Dispatch();
 }
 

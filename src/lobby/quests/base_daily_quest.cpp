@@ -2,6 +2,7 @@
 
 #include "lobby/quests/daily_quest_data.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "services/analytics/firebase_utils.h"
 
 void BaseDailyQuest::GenerateByGenesis(PlayerQuestInfo& playerQuest) {
@@ -13,8 +14,7 @@ void BaseDailyQuest::GenerateByGenesis(PlayerQuestInfo& playerQuest) {
 }
 
 void BaseDailyQuest::Claim() {
-  KRNumberVar& gems = PlayerModel::PlayerLeaf();
-  gems.SetValue(gems.Value() + KRNumber(reward));
+  Purse::Gems().Add(KRNumber(reward));
   FirebaseUtils::LogEarnVirtualCurrency(PlayerCurrencyType::Gem, reward);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/text/number_text.h"
 #include "framework/widgets/custom_select_button.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 
 namespace {
 
@@ -31,11 +32,9 @@ void GoldExchangeItem::ShowViews() {
 }
 
 void GoldExchangeItem::BuyGold() {
-  KRNumberVar& gems = PlayerModel::PlayerLeaf();
-  KRNumberVar& coins = PlayerModel::PlayerCoin();
-  if (gems.Value() < Price()) return;
-  gems.SetValue(gems.Value() - Price());
-  coins.SetValue(coins.Value() + KRNumber(Coins()));
+  if (!Purse::Gems().Covers(Price())) return;
+  Purse::Gems().Spend(Price());
+  Purse::Coins().Add(KRNumber(Coins()));
   ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType::Coin, gemBtn->GetNode().Position());
 }
 

@@ -3,12 +3,21 @@
 #include "framework/signals/game_signal.h"
 #include "lobby/shop/shop_item.h"
 #include "model/player/game_settings_model.h"
+#include "model/player/player_model.h"
 #include "services/shop/shop_data.h"
+
+void ShopScreen::OnEnable() {
+  // The gold exchange spends gems over this screen.
+  PlayerModel::PlayerLeaf().onValueChange.AddListener(this, [this](KRNumber) { ShowPacks(); });
+}
+
+void ShopScreen::OnDisable() { PlayerModel::PlayerLeaf().onValueChange.RemoveListeners(this); }
 
 void ShopScreen::Start() {
   for (const auto* cards : {&items, &packGoldItems}) {
-    for (const Ref<ShopItem>& card : *cards)
+    for (const Ref<ShopItem>& card : *cards) {
       card->onPurchase.AddListener(this, &ShopScreen::ShowPacks);
+    }
   }
 }
 

@@ -22,6 +22,8 @@ class ShopScreen : public BaseView {
   void ShowViews() override;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
   void ShowPacks();

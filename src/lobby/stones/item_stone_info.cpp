@@ -18,7 +18,7 @@ void ItemStoneInfo::OnEnable() {
 }
 
 void ItemStoneInfo::OnDisable() {
-  GameSignal::UI().OnUpdateStoneItem.RemoveListener(this, &ItemStoneInfo::OnUpdateItem);
+  GameSignal::UI().OnUpdateStoneItem.RemoveListeners(this);
   _action.Kill();
 }
 

@@ -13,10 +13,12 @@
 #include "framework/extensions/deferred_calls.h"
 #include "framework/signals/game_signal.h"
 #include "framework/widgets/custom_select_button.h"
+#include "lobby/effects/level_bar.h"
 #include "lobby/navigation/ui_manager.h"
 #include "lobby/stones/gacha_result_popup.h"
 #include "lobby/stones/summon_rate_popup.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "model/stones/gacha_data.h"
 #include "model/stones/stone_data.h"
 #include "services/analytics/firebase_utils.h"
@@ -45,7 +47,7 @@ void StoneScreen::OnEnable() {
 }
 
 void StoneScreen::OnDisable() {
-  GameSignal::UI().OnGachaStoneComplete.RemoveListener(this, &StoneScreen::LoadStoneData);
+  GameSignal::UI().OnGachaStoneComplete.RemoveListeners(this);
   PlayerModel::PlayerLeaf().onValueChange.RemoveListeners(this);
 }
 
@@ -86,13 +88,10 @@ void StoneScreen::LoadLevelGacha() {
   const PlayerGachaInfo& info = gachaData->PlayerInfo();
   levelGachaTxt->SetText(info.GetLevelGacha());
   if (info.CheckMaxLevelGacha()) {
-    processLeveGachaTxt->SetText("MAX");
-    processLevelGachaImg->SetFillAmount(1);
-    return;
+    ShowTopLevelBar(*processLevelGachaImg, *processLeveGachaTxt);
+  } else {
+    ShowLevelBar(*processLevelGachaImg, *processLeveGachaTxt, info.currentExp, info.NextLevelExp());
   }
-  processLeveGachaTxt->SetText(fmt::format("{}/{}", info.currentExp, info.NextLevelExp()));
-  processLevelGachaImg->SetFillAmount(static_cast<float>(info.currentExp) /
-                                      static_cast<float>(info.NextLevelExp()));
 }
 
 KRNumber StoneScreen::GetPriceSummon(int gachaCount) const {
@@ -100,7 +99,7 @@ KRNumber StoneScreen::GetPriceSummon(int gachaCount) const {
 }
 
 bool StoneScreen::CanPay(int gachaCount) const {
-  return PlayerModel::PlayerLeaf().Value() >= GetPriceSummon(gachaCount);
+  return Purse::Gems().Covers(GetPriceSummon(gachaCount));
 }
 
 void StoneScreen::StatusSummonBtn() {
@@ -111,8 +110,7 @@ void StoneScreen::StatusSummonBtn() {
 void StoneScreen::Summon(int gachaCount) {
   if (!CanPay(gachaCount)) return UIManager::Instance().GotoShop();
 
-  KRNumberVar& gems = PlayerModel::PlayerLeaf();
-  gems.SetValue(gems.Value() - GetPriceSummon(gachaCount));
+  Purse::Gems().Spend(GetPriceSummon(gachaCount));
   const std::vector<StoneDropItem> drops = gachaData->GachaWithoutGroup(gachaCount);
   GachaResultPopup::OpenViewAsync([drops](GachaResultPopup& popup) { popup.ShowViews(drops); });
   LoadLevelGacha();

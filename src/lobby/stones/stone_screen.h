@@ -19,8 +19,8 @@ class StoneScreen : public BaseView {
  public:
   static constexpr int NUMBER_OF_CELLS_PER_ROW = GroupRowItemStone::CELLS;
 
-  StoneData* stoneData = nullptr;
-  GachaData* gachaData = nullptr;
+  Ref<StoneData> stoneData;
+  Ref<GachaData> gachaData;
   /// Its cells are the rows of the collection.
   Ref<RecyclingList> scroller;
   TemplateOf<GroupRowItemStone> cellViewTemplate;

@@ -108,8 +108,8 @@ void LayOutSummonButtons(StoneScreen& screen, Node& card) {
 
 StoneScreen& AddStoneScreen(Node& parent) {
   auto& screen = parent.AddRect("StoneScreen", place::Fill()).Add<StoneScreen>();
-  screen.stoneData = &StoneData::GetInstance();
-  screen.gachaData = &GachaData::GetInstance();
+  screen.stoneData = StoneData::GetInstance();
+  screen.gachaData = GachaData::GetInstance();
   RectTransform& content = theme::AddTabScreenFrame(screen);
 
   screen.totalStoneBuffInfosBtn =

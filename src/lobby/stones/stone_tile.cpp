@@ -4,8 +4,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/tweens/tween.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "lobby/effects/level_bar.h"
 #include "model/stones/stone_item.h"
 
 namespace {
@@ -29,8 +29,7 @@ std::string_view RarityName(StoneRarityType rarity) {
 
 void ShowStoneLevel(const PlayerStoneInfo& info, Text& levelTxt, Text& amountTxt, Image& bar) {
   levelTxt.SetText(fmt::format("Lv. {}", info.currentLevel));
-  amountTxt.SetText(fmt::format("{}/{}", info.currentAmount, info.NextExp()));
-  bar.SetFillAmount(static_cast<float>(info.currentAmount) / static_cast<float>(info.NextExp()));
+  ShowLevelBar(bar, amountTxt, info.currentAmount, info.NextExp());
 }
 
 void ShowLevelUpHint(Node& hint, Tween& pulse, bool isShown) {

@@ -12,7 +12,7 @@ class Text;
 
 class SummonRatePopup : public UIPopup<SummonRatePopup> {
  public:
-  GachaData* gachaData = nullptr;
+  Ref<GachaData> gachaData;
   std::vector<Ref<Text>> probabilitiesTxt;  // by rarity
   Ref<Text> levelTxt;
   Ref<CustomSelectButton> nextBtn;

@@ -55,7 +55,7 @@ void LayOutSummonRatePopup(SummonRatePopup& popup) {
                                                   .outsideName = "bgCloseBtn"});
   popup.closeBtn = frame.closeBtn;
   popup.bgCloseBtn = frame.outsideBtn;
-  popup.gachaData = &GachaData::GetInstance();
+  popup.gachaData = GachaData::GetInstance();
   LayOutLevelPicker(popup, frame.body.AddRect("Level", place::TopBand(0, PICKER_HEIGHT)));
   for (int rarity = 0; rarity < RARITY_COUNT; ++rarity) {
     popup.probabilitiesTxt.emplace_back(AddOddsRow(frame.body, rarity));

@@ -1,4 +1,5 @@
 #include "framework/theme/theme.h"
+#include "framework/widgets/idle_clips.h"
 #include "lobby/tutorial/focus_item.h"
 #include "lobby/tutorial/text_tutorial.h"
 #include "lobby/tutorial/tutorial_controller.h"
@@ -11,22 +12,8 @@ constexpr Color SHADE = theme::DIMMER.WithAlpha(0.85f);
 constexpr Vec2 HAND_SIZE{156, 191};
 /// From the middle of the hand's picture to its fingertip.
 constexpr Vec2 FINGERTIP{-16, 90};
-
-/// Moves its rectangle up and down for as long as it is shown.
-class Bounce : public Component {
-  static constexpr float HEIGHT = 54;
-  static constexpr float RISE_TIME = 0.38f;  // seconds
-
-  void OnEnable() override {
-    GetRect().SetAnchoredPosition({0, 0});
-    _tween = tween::AnchorMoveY(GetRect(), HEIGHT, RISE_TIME)
-                 .SetLoops(Tween::FOREVER, LoopType::Yoyo)
-                 .UseRealTime();
-  }
-  void OnDisable() override { _tween.Kill(); }
-
-  Tween _tween;
-};
+constexpr float BOUNCE_HEIGHT = 54;
+constexpr float BOUNCE_TIME = 0.76f;  // seconds
 
 RectTransform& AddPoint(Node& parent, std::string name) {
   return parent.AddRect(std::move(name), place::Sized({0, 0}));
@@ -42,7 +29,7 @@ RectTransform& AddHiddenLayer(Node& parent, std::string name) {
 void AddBouncingHand(Node& parent, float dip) {
   RectTransform& rest = parent.AddRect("Pointer", place::Top({0, -dip}, {0, 0}));
   RectTransform& bounce = AddPoint(rest, "Bounce");
-  bounce.Add<Bounce>();
+  PlayWhileShown(bounce, BobClip("bounce", bounce, BOUNCE_HEIGHT, BOUNCE_TIME));
   theme::AddIcon(bounce, "Hand", place::Center(FINGERTIP, HAND_SIZE), "ui/pointer")
       .GetNode()
       .SetLocalRotation(180);

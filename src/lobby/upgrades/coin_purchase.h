@@ -3,9 +3,7 @@
 
 #include "framework/numbers/kr_number.h"
 
-bool HasCoins(KRNumber price);
 /// True when the coins cover the price; otherwise it opens the gold exchange.
 bool HasCoinsOrOfferExchange(KRNumber price);
-void PayCoins(KRNumber price);
 /// Reports the price to analytics as a whole number.
 void LogCoinsSpent(KRNumber price);

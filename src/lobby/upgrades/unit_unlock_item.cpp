@@ -8,25 +8,17 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/overlays/toast.h"
 #include "framework/text/number_text.h"
-#include "framework/widgets/count_up.h"
 #include "framework/widgets/custom_select_button.h"
 #include "lobby/effects/reveal_effect.h"
 #include "lobby/upgrades/coin_purchase.h"
 #include "lobby/upgrades/unit_compare_popup.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 
 namespace {
 
 constexpr Color LOCKED_TINT{0.5f, 0.5f, 0.5f, 1};
 constexpr std::string_view UNKNOWN_STAT = "???";
-
-/// Ends a count that would otherwise write over the words.
-void ShowAtOnce(Text& txt, Tween& count, std::string_view words) {
-  count.Kill();
-  txt.SetColor(Color::White());
-  txt.GetNode().SetLocalScale(1);
-  txt.SetText(words);
-}
 
 }  // namespace
 
@@ -39,18 +31,14 @@ void UnitUnlockItem::OnEnable() {
   PlayerModel::PlayerCoin().onValueChange.AddListener(this, &UnitUnlockItem::OnValueChange);
 }
 
-void UnitUnlockItem::OnDisable() {
-  PlayerModel::PlayerCoin().onValueChange.RemoveListener(this, &UnitUnlockItem::OnValueChange);
-}
+void UnitUnlockItem::OnDisable() { PlayerModel::PlayerCoin().onValueChange.RemoveListeners(this); }
 
 void UnitUnlockItem::OnValueChange(KRNumber value) {
   if (_unit) unlockBtn->SetIsSelect(value >= _unit->UnlockPrice());
 }
 
 float UnitUnlockItem::BuffOf(CharacterStatType stat) {
-  const bool isDamage = stat == CharacterStatType::Damage;
-  return PlayerModel::Instance().GetBuffWithStat(isDamage ? StoneBuffType::UnitAttack
-                                                          : StoneBuffType::UnitHealth);
+  return stat == CharacterStatType::Damage ? AttackMultiplier() : HealthMultiplier();
 }
 
 KRNumber UnitUnlockItem::GetUnitStatInfo(const GenesisUnit& unit, CharacterStatType stat) {
@@ -68,7 +56,7 @@ void UnitUnlockItem::ShowViews(const GenesisUnit& unit, TierType type) {
   iconUnit->SetColor(_isUnlocked ? Color::White() : LOCKED_TINT);
   priceTxt->SetText(unit.UnlockPrice().FormatStringWithInteger());
   unitNameTxt->SetText(unit.unitName);
-  unlockBtn->SetIsSelect(HasCoins(unit.UnlockPrice()));
+  unlockBtn->SetIsSelect(Purse::Coins().Covers(unit.UnlockPrice()));
   frameIm->SetSprite(frameSprites[_isUnlocked ? 0 : 1]);
   ShowStats();
   _isFirstOpen = false;
@@ -83,18 +71,15 @@ void UnitUnlockItem::ShowStats() {
   }
   const float damage = GetUnitStatInfo(*_unit, CharacterStatType::Damage).ToFloat();
   const float health = GetUnitStatInfo(*_unit, CharacterStatType::Health).ToFloat();
-  ShowTweenView(*damageTxt, _atkTween, _cacheAtk, damage, true);
-  ShowTweenView(*healthTxt, _hpTween, _cacheHp, health, false);
+  ShowTweenView(*damageTxt, _atkTween, _cacheAtk, damage, /*isAtk=*/true);
+  ShowTweenView(*healthTxt, _hpTween, _cacheHp, health, /*isAtk=*/false);
 }
 
 void UnitUnlockItem::ShowTweenView(Text& txt, Tween& tween, float last, float next, bool isAtk) {
-  float& cache = isAtk ? _cacheAtk : _cacheHp;
-  if (_isFirstOpen) cache = next;
+  if (_isFirstOpen) Cache(isAtk) = next;
   if (_isFirstOpen || next <= last) return ShowAtOnce(txt, tween, StringUtils::FloatToF2(next));
 
-  tween.Kill();
-  tween =
-      CountUp(txt, last, next, StringUtils::FloatToF2).OnComplete([&cache, next] { cache = next; });
+  Count(txt, tween, last, next, isAtk, StringUtils::FloatToF2);
 }
 
 void UnitUnlockItem::UnlockUnit() {
@@ -102,7 +87,7 @@ void UnitUnlockItem::UnlockUnit() {
   if (!HasCoinsOrOfferExchange(price)) return;
 
   AudioManager::Instance().PlayAudio(AudioType::UpgradeButton);
-  PayCoins(price);
+  Purse::Coins().Spend(price);
   PlayerModel::PlayerAgeInfo().UnlockUnit(_type);
   ShowViews(*_unit, _type);
   LogCoinsSpent(price);

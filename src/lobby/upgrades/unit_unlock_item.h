@@ -5,8 +5,7 @@
 #include <array>
 
 #include "engine/core/typed_signal.h"
-#include "engine/scene/component.h"
-#include "engine/tweens/tween.h"
+#include "lobby/buffs/stat_figures.h"
 #include "model/ages/genesis_data.h"
 
 class Button;
@@ -15,7 +14,7 @@ class CustomSelectButton;
 class Image;
 class Text;
 
-class UnitUnlockItem : public Component {
+class UnitUnlockItem : public StatFigures {
  public:
   Ref<CustomSelectButton> unlockBtn;
   Ref<Button> infoBtn;
@@ -52,8 +51,4 @@ class UnitUnlockItem : public Component {
   TierType _type = TierType::Melee;
   bool _isUnlocked = false;
   bool _isFirstOpen = true;
-  float _cacheAtk = 0;
-  float _cacheHp = 0;
-  Tween _atkTween;
-  Tween _hpTween;
 };

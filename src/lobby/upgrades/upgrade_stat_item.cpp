@@ -7,6 +7,7 @@
 #include "lobby/effects/reveal_effect.h"
 #include "lobby/upgrades/coin_purchase.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "model/player/upgrade_config.h"
 #include "services/analytics/firebase_utils.h"
 
@@ -22,9 +23,7 @@ void UpgradeStatItem::OnEnable() {
   PlayerModel::PlayerCoin().onValueChange.AddListener(this, &UpgradeStatItem::OnValueChange);
 }
 
-void UpgradeStatItem::OnDisable() {
-  PlayerModel::PlayerCoin().onValueChange.RemoveListener(this, &UpgradeStatItem::OnValueChange);
-}
+void UpgradeStatItem::OnDisable() { PlayerModel::PlayerCoin().onValueChange.RemoveListeners(this); }
 
 void UpgradeStatItem::OnValueChange(KRNumber coin) {
   _isCanUpgrade = coin >= _upgradePrice;
@@ -59,7 +58,7 @@ void UpgradeStatItem::BuyLevel() {
   PlayerAgeInfo& progress = PlayerModel::PlayerAgeInfo();
   AudioManager::Instance().PlayAudio(AudioType::UpgradeButton);
   progress.UpgradeStat(statType);
-  PayCoins(price);
+  Purse::Coins().Spend(price);
   ShowViews(progress.upgradeStats.at(static_cast<int>(statType)));
   upgradeAnim->Play(RevealClip(RevealStrength::Bright));
 

@@ -12,7 +12,7 @@ class UpgradeStatItem;
 
 class UpgradeView : public BaseView {
  public:
-  const AllTimelineData* ageData = nullptr;
+  Ref<AllTimelineData> ageData;
   std::vector<Ref<UnitUnlockItem>> unlockItems;    // by `TierType`
   std::vector<Ref<UpgradeStatItem>> upgradeItems;  // by `UpgradeStatType`
   Ref<AgeDiorama> army;

@@ -90,7 +90,7 @@ UpgradeStatItem& AddStatRow(Node& parent, float y, UpgradeStatType type, std::st
 
 UpgradeView& AddUpgradeView(Node& parent) {
   auto& view = parent.AddRect("UpgradeView", place::Fill()).Add<UpgradeView>();
-  view.ageData = &AllTimelineData::GetInstance();
+  view.ageData = AllTimelineData::GetInstance();
   RectTransform& content = theme::AddPopIn(view);
   view.army = AddAgeDiorama(content, "Army", place::Fill({SIDE, 20, SIDE, ARMY_Y}));
   for (int tier = 0; tier < TIER_COUNT; ++tier) {

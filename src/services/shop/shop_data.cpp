@@ -5,6 +5,7 @@
 #include "engine/core/per_run.h"
 #include "model/player/game_settings_model.h"
 #include "model/player/player_model.h"
+#include "model/player/purse.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_utils.h"
 #include "services/shop/my_iap_manager.h"
@@ -19,11 +20,6 @@ struct AdPacksToday {
 IntVar& AdCounterOf(const ShopPackInfo& pack) {
   AdPacksToday& today = PerRun<AdPacksToday>();
   return pack.packReward.isHasCoin ? today.coinPacks : today.gemPacks;
-}
-
-void AddGems(int amount) {
-  KRNumberVar& gems = PlayerModel::PlayerLeaf();
-  gems.SetValue(gems.Value() + KRNumber(amount));
 }
 
 std::vector<const ShopPackInfo*> StorePacksOf(const ShopData& shop) {
@@ -55,7 +51,7 @@ void BuyForAd(const ShopPackInfo& pack, std::function<void()> onBuySuccess) {
 }
 
 void BuyForGems(const ShopPackInfo& pack) {
-  AddGems(-pack.priceInfo.gemPrice);
+  Purse::Gems().Spend(KRNumber(pack.priceInfo.gemPrice));
   ShopData::RewardPack(pack);
 }
 
@@ -109,7 +105,7 @@ bool ShopData::CanBuy(const ShopPackInfo& pack) const {
   if (!GrantsAnything(pack)) return false;
   if (pack.priceInfo.isByIAP) return true;
   if (pack.priceInfo.isByAds) return AdCounterOf(pack).Value() < maxAdsByDay;
-  return PlayerModel::PlayerLeaf().Value() >= KRNumber(pack.priceInfo.gemPrice);
+  return Purse::Gems().Covers(KRNumber(pack.priceInfo.gemPrice));
 }
 
 void ShopData::BuyPack(const ShopPackInfo& pack, std::function<void()> onBuySuccess) const {
@@ -135,7 +131,7 @@ void ShopData::BuySpeedUpPack(const ShopUnlockGameSpeedInfo& pack,
 void ShopData::RewardPack(const ShopPackInfo& pack) {
   const ShopPackRewardInfo& reward = pack.packReward;
   if (reward.isHasGem) {
-    AddGems(reward.gemReward);
+    Purse::Gems().Add(KRNumber(reward.gemReward));
     FirebaseUtils::LogEarnVirtualCurrency(PlayerCurrencyType::Gem, reward.gemReward);
   }
   if (reward.isHasCoin) PlayerModel::PlayerGoldMul().Unlock(reward);

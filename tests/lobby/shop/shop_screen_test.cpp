@@ -6,6 +6,7 @@
 #include "lobby/navigation/ui_manager.h"
 #include "lobby/shop/gold_exchange_popup.h"
 #include "lobby/shop/shop_item.h"
+#include "services/shop/shop_data.h"
 #include "support/game_test.h"
 
 namespace {
@@ -50,6 +51,17 @@ TEST_F(ShopScreenTest, BoughtGemsArriveAndLightUpThePackThatCostsGems) {
   EXPECT_EQ(Gems(), 50);
   EXPECT_FALSE(coinRush.gemBtn->IsSelect());
   EXPECT_FALSE(Shop().packGoldItems[0]->adsBtn->IsSelect()) << "its multiplier is the weaker one";
+}
+
+TEST_F(ShopScreenTest, GemsSpentInTheGoldExchangeDimThePackThatCostsThem) {
+  StartAsVeteran([] { SetGems(ShopData::Instance().packGoldInfos[1].priceInfo.gemPrice); });
+  OpenTab(UIManager::SHOP);
+  const CustomSelectButton& price = *Shop().packGoldItems[1]->gemBtn;
+  EXPECT_TRUE(price.IsSelect());
+
+  Tap("PlayerCurrencyView.gotoBtn#0");
+  Tap("GoldExchangeItem.gemBtn#0");
+  EXPECT_FALSE(price.IsSelect());
 }
 
 TEST_F(ShopScreenTest, TheTwoAdCountersRunOutApartAndReturnTheNextDay) {
