@@ -1,11 +1,12 @@
 #include "lobby/online_rewards/player_online_reward.h"
 
 #include "framework/storage/saved_record.h"
+#include "framework/storage/stored_ranges.h"
 #include "framework/time/game_time.h"
 
 namespace {
 
-bool IsValid(const PlayerOnlineReward& record) { return record.currentOnlineSecond >= 0; }
+bool IsValid(const PlayerOnlineReward& record) { return IsStoredCount(record.currentOnlineSecond); }
 
 }  // namespace
 

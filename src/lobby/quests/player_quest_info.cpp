@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/storage/saved_record.h"
+#include "framework/storage/stored_ranges.h"
 #include "lobby/quests/daily_quest_data.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool IsInCatalogue(int questId) {
 bool IsValid(const PlayerQuestInfo& info) {
   return IsInCatalogue(info.questId) && !info.dailyQuests.empty() &&
          std::ranges::all_of(info.dailyQuests, IsInCatalogue) &&
-         info.currentQuestProgressIndex >= 0 && info.currentProgress.currentValue >= 0;
+         IsStoredCount(info.currentQuestProgressIndex) && IsStoredAmount(info.currentProgress);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/storage/saved_record.h"
+#include "framework/storage/stored_ranges.h"
 #include "model/boosters/buff_form_booster.h"
 #include "model/enum_table.h"
 
@@ -24,7 +25,7 @@ std::string KeyOf(const PlayerInfoBoosterItemVip& info) {
 template <class Record>
 bool IsValid(const Record& info, BoosterType type) {
   return info.boosterType == type && info.currentLevel >= 0 &&
-         info.currentLevel <= Record::MAX_LEVEL && info.currentAmount >= 0 &&
+         info.currentLevel <= Record::MAX_LEVEL && IsStoredCount(info.currentAmount) &&
          AreCardCosts(info.listExpNeedUpgrades, Record::MAX_LEVEL);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/storage/saved_record.h"
+#include "framework/storage/stored_ranges.h"
 #include "model/enum_table.h"
 
 namespace {
@@ -34,11 +35,13 @@ bool IsOnePerType(const std::vector<Entry>& list) {
 }
 
 bool IsValid(const PlayerAgeInfo& info) {
-  const auto isLevel = [](const PlayerUpgradeStat& stat) { return stat.currentLevel >= 0; };
-  return info.currentTimeline >= 0 && info.currentBossAge >= 0 && IsAge(info.currentUnlockAge) &&
-         IsAge(info.currentBattleAge) && IsAge(info.currentAgeFightBoss) &&
-         IsOnePerType(info.unitUnlocked) && IsOnePerType(info.upgradeStats) &&
-         std::ranges::all_of(info.upgradeStats, isLevel);
+  const auto isLevel = [](const PlayerUpgradeStat& stat) {
+    return IsStoredLevel(stat.currentLevel);
+  };
+  return IsStoredLevel(info.currentTimeline) && IsStoredLevel(info.currentBossAge) &&
+         IsAge(info.currentUnlockAge) && IsAge(info.currentBattleAge) &&
+         IsAge(info.currentAgeFightBoss) && IsOnePerType(info.unitUnlocked) &&
+         IsOnePerType(info.upgradeStats) && std::ranges::all_of(info.upgradeStats, isLevel);
 }
 
 PhaseType After(PhaseType phase) { return static_cast<PhaseType>(static_cast<int>(phase) + 1); }

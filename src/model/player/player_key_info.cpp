@@ -1,13 +1,16 @@
 #include "model/player/player_key_info.h"
 
 #include "framework/storage/saved_record.h"
+#include "framework/storage/stored_ranges.h"
 #include "framework/time/game_time.h"
 
 namespace {
 
 constexpr std::string_view KEY = "player_key";
 
-bool IsValid(const PlayerKeyInfo& keys) { return keys.keyBoss >= 0 && keys.keyAdsBoss >= 0; }
+bool IsValid(const PlayerKeyInfo& keys) {
+  return IsStoredCount(keys.keyBoss) && IsStoredCount(keys.keyAdsBoss);
+}
 
 }  // namespace
 

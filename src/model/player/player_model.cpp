@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/storage/stored_ranges.h"
 #include "model/boosters/buff_form_booster.h"
 #include "model/enum_table.h"
 #include "model/stones/stone_data.h"
@@ -57,7 +58,8 @@ PlayerGoldMultiply& PlayerModel::PlayerGoldMul() {
 PlayerModel::Currencies& PlayerModel::PlayerCurrencies() {
   if (_currencies.empty()) {
     for (const PlayerCurrencyType type : MembersOf<PlayerCurrencyType>()) {
-      _currencies.try_emplace(type, fmt::format("s_c_key_{}", MemberName(type)), KRNumber::Zero());
+      _currencies.try_emplace(type, fmt::format("s_c_key_{}", MemberName(type)), KRNumber::Zero(),
+                              IsStoredAmount);
     }
   }
   return _currencies;

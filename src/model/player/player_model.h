@@ -8,6 +8,7 @@
 
 #include "framework/singletons/singleton.h"
 #include "framework/storage/setting_var.h"
+#include "framework/storage/stored_ranges.h"
 #include "model/player/player_age_info.h"
 #include "model/player/player_gold_multiply.h"
 #include "model/player/player_key_info.h"
@@ -40,5 +41,5 @@ class PlayerModel : public Singleton<PlayerModel> {
   std::optional<::PlayerKeyInfo> _keyInfo;
   std::unique_ptr<PlayerGoldMultiply> _goldMultiply;
   Currencies _currencies;
-  IntVar _battleCount{"p_battle_c", 0};
+  IntVar _battleCount{"p_battle_c", 0, IsStoredCount};
 };

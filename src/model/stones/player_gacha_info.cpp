@@ -2,6 +2,7 @@
 
 #include "framework/scheduling/executors.h"
 #include "framework/storage/saved_record.h"
+#include "framework/storage/stored_ranges.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr int FIRST_LEVEL_EXP = 10;  // doubles with each level
 
 bool IsValid(const PlayerGachaInfo& info) {
   return info.currentLevel >= 0 && info.currentLevel <= PlayerGachaInfo::MAX_LEVEL_GACHA &&
-         info.currentExp >= 0 && info.totalExp >= 0;
+         IsStoredCount(info.currentExp) && IsStoredCount(info.totalExp);
 }
 
 }  // namespace

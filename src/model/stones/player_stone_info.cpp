@@ -1,6 +1,7 @@
 #include "model/stones/player_stone_info.h"
 
 #include "framework/storage/saved_record.h"
+#include "framework/storage/stored_ranges.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ std::string KeyOf(int stoneId) { return fmt::format("stdk_key_{}", stoneId); }
 PlayerStoneInfo PlayerStoneInfo::Create(int stoneId) {
   const auto isValid = [stoneId](const PlayerStoneInfo& stored) {
     return stored.stoneId == stoneId && stored.currentLevel >= 0 &&
-           stored.currentLevel <= MAX_LEVEL && stored.currentAmount >= 0;
+           stored.currentLevel <= MAX_LEVEL && IsStoredCount(stored.currentAmount);
   };
   PlayerStoneInfo info{.stoneId = stoneId};
   if (!LoadRecord(KeyOf(stoneId), info, isValid)) info.Save();

@@ -6,6 +6,7 @@
 
 #include "framework/singletons/mono_singleton.h"
 #include "framework/storage/setting_var.h"
+#include "framework/storage/stored_ranges.h"
 #include "platform/services/store_service.h"
 
 class ShopData;
@@ -51,5 +52,5 @@ class MyIAPManager : public MonoSingleton<MyIAPManager>, public StoreListener {
   bool _isInitialized = false;
   std::string _requestedProductId;
   PurchaseCallback _onPurchaseComplete;
-  IntVar _playerPurchased{"player_purchase", 0};
+  IntVar _playerPurchased{"player_purchase", 0, IsStoredCount};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/per_run.h"
+#include "framework/storage/stored_ranges.h"
 #include "model/player/game_settings_model.h"
 #include "model/player/player_model.h"
 #include "model/player/purse.h"
@@ -13,8 +14,8 @@
 namespace {
 
 struct AdPacksToday {
-  IntVar gemPacks{"watch_ads_count", 0};
-  IntVar coinPacks{"watch_gold_count", 0};
+  IntVar gemPacks{"watch_ads_count", 0, IsStoredCount};
+  IntVar coinPacks{"watch_gold_count", 0, IsStoredCount};
 };
 
 IntVar& AdCounterOf(const ShopPackInfo& pack) {
