@@ -19,10 +19,17 @@ constexpr float LONGEST_STANDSTILL = 2;  // seconds, with nothing on the screen 
 constexpr std::string_view UNIT_CARD = "UnitSpawnItemUI.spawnBtn";
 
 /// Parts of the names of the controls that lead toward the home tab, the surest first.
-constexpr std::string_view WAYS_ON[] = {
-    "LocalConsent.accept", "LocalAd.close", "LocalStore.cancel", "ExitBattlePopup.yesBtn",
-    "claimNormalBtn",      ".close",        "Close",      ".outside",
-    "exitBattle",          UNIT_CARD,       "UIManager.tabs#0"};
+constexpr std::string_view WAYS_ON[] = {"LocalConsent.accept",
+                                        "LocalAd.close",
+                                        "LocalStore.cancel",
+                                        "ExitBattlePopup.yesBtn",
+                                        "claimNormalBtn",
+                                        ".close",
+                                        "Close",
+                                        ".outside",
+                                        "exitBattle",
+                                        UNIT_CARD,
+                                        "UIManager.tabs#0"};
 
 template <class T>
 bool IsAnyShown() {
