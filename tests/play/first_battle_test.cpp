@@ -5,7 +5,7 @@ namespace {
 using FirstBattleTest = GameTest;
 
 TEST_F(FirstBattleTest, ANewPlayerWinsTheFirstPhaseAndKeepsWhatItBrought) {
-  constexpr double LONGEST_BATTLE = 300;  // seconds
+  constexpr double LONGEST_BATTLE = 120;  // seconds
   StartAsNewPlayer();
   Tap("GamePlayScreen.battleBtn");
   for (int second = 0; second < LONGEST_BATTLE && !IsOpen("EndGamePopup"); ++second) {

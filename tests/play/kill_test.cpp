@@ -148,6 +148,9 @@ TEST_F(KillTest, WhatTheStoreWasPaidForArrivesExactlyOnce) {
 }
 
 TEST_F(KillTest, ARewardIsEitherGrantedOrStillThereToClaim) {
+  game.Start();
+  const std::vector<OnlineStep> steps = OnlineRewardData::GetInstance().OnlineSteps();
+  const int firstDay = DailyRewardData::GetInstance().GetDailyRewardInfo(0, 0).rewardCount;
   KillDuring(Taps({{"GamePlayScreen.dailyRewardBtn", 0.5},
                    {"DailyRewardItem.claimBtn#0", 0.5},
                    {"DailyRewardPopup.closeBtn", 0.5},
@@ -155,7 +158,7 @@ TEST_F(KillTest, ARewardIsEitherGrantedOrStillThereToClaim) {
                    {"OnlineRewardItem.claimBtn#0", 0},
                    {"OnlineRewardItem.claimBtn#1", 0},
                    {"OnlineRewardItem.claimBtn#2", 0}}),
-             50 + 10 + 15 + 20);
+             firstDay + steps[0].gemReward + steps[1].gemReward + steps[2].gemReward);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class ManyBattlesTest : public GameTest {
 };
 
 TEST_F(ManyBattlesTest, NothingPilesUp) {
-  constexpr int BATTLES_TO_FILL_POOLS = 6;
+  constexpr int BATTLES_TO_FILL_POOLS = 16;
   Local().ads = Settings::Local::Ads::None;
   StartAsVeteran([] {
     GameSettingsModel::Instance().userRated.SetValue(true);

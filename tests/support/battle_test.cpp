@@ -28,6 +28,8 @@ void BattleTest::SetUp() {
 
 void BattleTest::SetUpRun(Runtime& run) {
   SetUpGame(run);
+  // Tests count food from nothing.
+  AllTimelineData::GetInstance().timelineDataLst.front().ages.front().foodStart = 0;
   Scenes::Register("BattleScene", [this](Node& root) {
     AddServiceObjects(root);
     AddAudioManager(root);

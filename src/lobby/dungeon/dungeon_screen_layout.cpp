@@ -31,6 +31,7 @@ void AddOpenFace(ModeDungeon& card, RectTransform& face) {
                                      "ModeDungeon.keyInforTxt", "icons/key");
   card.keyInforTxt = keys.text;
   card.keyIcon = keys.icon.GetNode();
+  card.keyIcon->SetName("ModeDungeon.keyIcon");
   card.keyAdsIcon =
       theme::AddIcon(keys.root, "AdIcon", keys.icon.GetRect().GetPlacement(), "icons/ad").GetNode();
 

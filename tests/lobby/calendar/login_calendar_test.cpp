@@ -9,6 +9,12 @@ class LoginCalendarTest : public GameTest {
  protected:
   static DailyRewardData& Calendar() { return DailyRewardData::GetInstance(); }
 
+  static int GemsOfFirst(int days) {
+    int gems = 0;
+    for (int day = 0; day < days; ++day) gems += Calendar().GetDailyRewardInfo(0, day).rewardCount;
+    return gems;
+  }
+
   void OpenCalendar() { Tap("GamePlayScreen.dailyRewardBtn"); }
   void TapDay(int day) { game.Tap(fmt::format("DailyRewardItem.claimBtn#{}", day - 1)); }
   void TapChest(int index) { Tap(fmt::format("DailyLoginTimesRewardItem.claimBtn#{}", index)); }
@@ -64,7 +70,7 @@ TEST_F(LoginCalendarTest, OnTheFirstDayOnlyThatDayPaysAndOnlyOnce) {
   TapDay(1);
   TapDay(2);
   Calendar().ClaimReward(0, 0);
-  EXPECT_EQ(Gems(), 50);
+  EXPECT_EQ(Gems(), GemsOfFirst(1));
 }
 
 TEST_F(LoginCalendarTest, EachDayWithAStartCountsOnceAndItsGemsWait) {
@@ -75,7 +81,7 @@ TEST_F(LoginCalendarTest, EachDayWithAStartCountsOnceAndItsGemsWait) {
 
   OpenCalendar();
   for (int day = 1; day <= 7; ++day) TapDay(day);
-  EXPECT_EQ(Gems(), 50 + 60 + 80);
+  EXPECT_EQ(Gems(), GemsOfFirst(3));
   EXPECT_TRUE(IsDotLit()) << "the first chest is still there";
 }
 
@@ -115,7 +121,7 @@ TEST_F(LoginCalendarTest, TheDayAfterTheSeventhBeginsANewCycle) {
   OpenCalendar();
   for (int day = 1; day <= 7; ++day) TapDay(day);
   Calendar().ClaimLoginTimeReward(2);
-  EXPECT_EQ(Gems(), 860);
+  EXPECT_EQ(Gems(), GemsOfFirst(7));
 
   Restart();
   EXPECT_EQ(Calendar().LoginTime(), 7);

@@ -16,6 +16,13 @@ class OnlineRewardTest : public GameTest {
     return OnlineRewardData::GetInstance().PlayerOnlineReward().currentOnlineSecond;
   }
 
+  static int GemsOfFirst(int steps) {
+    const std::vector<OnlineStep>& all = OnlineRewardData::GetInstance().OnlineSteps();
+    int gems = 0;
+    for (int step = 0; step < steps; ++step) gems += all.at(step).gemReward;
+    return gems;
+  }
+
   /// Lets the counter itself count the last second.
   void CountTo(int seconds) {
     StartUp::Instance().SetOnlineTime(seconds - 1);
@@ -78,7 +85,7 @@ TEST_F(OnlineRewardTest, AStepPaysOnceFromTheSecondItIsReached) {
   Tap("OnlineRewardButton.onlineBtn");
   TapStep(0);
   OnlineRewardData::GetInstance().ClaimReward(0);
-  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(Gems(), GemsOfFirst(1));
 }
 
 TEST_F(OnlineRewardTest, TheBarMovesEvenlyFromMarkToMark) {
@@ -105,7 +112,7 @@ TEST_F(OnlineRewardTest, TheCounterStopsAtTheLastStepAndTheButtonLeavesWithTheLa
   Tap("OnlineRewardButton.onlineBtn");
   for (const int step : {4, 0, 2, 1, 3}) TapStep(step);
   Tap("OnlineRewardPopup.closeBtn");
-  EXPECT_EQ(Gems(), 120);
+  EXPECT_EQ(Gems(), GemsOfFirst(5));
   EXPECT_EQ(Caption(), "gone");
   EXPECT_EQ(LocalStorageUtils::FindString("p_o_r"),
             R"({"currentOnlineSecond":1800,"claimedRewards":[4,0,2,1,3]})");

@@ -16,6 +16,7 @@ enum Quest { ENEMIES, COINS, FOOD, ANY_UNIT, MELEE, RANGER, RIDER, ADS };
 class DailyQuestTest : public GameTest {
  protected:
   static DailyQuestData& Quests() { return DailyQuestData::GetInstance(); }
+  static int RewardOf(int quest) { return Quests().dailyQuests.at(quest)->reward; }
 
   void StartWithChain(const std::vector<int>& chain, int age = 0) {
     StartAsVeteran([&] {
@@ -101,6 +102,9 @@ TEST_F(DailyQuestTest, OnlyTheCurrentQuestCountsAndOnlyItsOwnEvents) {
 
 TEST_F(DailyQuestTest, ABattleCountsFallenEnemiesButNotThePlayersOwnLosses) {
   StartWithChain({ENEMIES});
+  Progress().currentPhaseType = PhaseType::Phase_3;  // long enough for losses on both sides
+  Progress().Save();
+  Restart();
   std::map<TeamId, int> fallen;
   GameSignal::Battle().OnCharacterDie.AddListener(
       this, [&](BaseCharacter& unit) { ++fallen[unit.teamId]; });
@@ -133,7 +137,7 @@ TEST_F(DailyQuestTest, AQuestPaysOnceWhenItsTargetIsReachedAndStopsCountingThere
   game.Tap("DailyQuestUI.questBtn");
   game.Tap("DailyQuestUI.questBtn");
   Restart();
-  EXPECT_EQ(Gems(), 15);
+  EXPECT_EQ(Gems(), RewardOf(COINS));
   EXPECT_EQ(Shown(), "Produce Food\n0/52");
 }
 
@@ -142,7 +146,7 @@ TEST_F(DailyQuestTest, TheLastClaimHidesTheWidgetUntilTomorrowAndCannotBeRepeate
   ProduceFood(52);
   Tap("DailyQuestUI.questBtn");
   Quests().ClaimQuest();
-  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(Gems(), RewardOf(FOOD));
   EXPECT_EQ(Shown(), "hidden");
 
   Restart();
@@ -150,7 +154,7 @@ TEST_F(DailyQuestTest, TheLastClaimHidesTheWidgetUntilTomorrowAndCannotBeRepeate
 
   Restart(DAY);
   EXPECT_THAT(Shown(), testing::HasSubstr("\n0/"));
-  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(Gems(), RewardOf(FOOD));
 }
 
 TEST_F(DailyQuestTest, ANewDayDropsTheChainEvenIfItsFirstRunNeverReachesTheLobby) {

@@ -11,7 +11,6 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "framework/views/ui_popup.h"
 #include "platform/json/json_record.h"
 #include "play/driver/driver.h"
 #include "play/driver/sight.h"
@@ -37,14 +36,6 @@ Json SeeControls() {
         {{"name", name}, {"x", static_cast<int>(pixel.x)}, {"y", static_cast<int>(pixel.y)}});
   }
   return controls;
-}
-
-Json SeePopups() {
-  Json popups = Json::array();
-  for (const auto* popup : Scenes::TreeRoot().GetAllInChildren<UIPopupBase>(Search::ActiveOnly)) {
-    popups.push_back(TypeName(typeid(*popup)));
-  }
-  return popups;
 }
 
 Json SeeUnits() {
@@ -109,6 +100,6 @@ bool Driver::Shows(std::string_view words) const {
 
 Json Driver::See() const {
   return {{"scene", Scenes::ActiveName()}, {"timeScale", ToJson(Time::Scale())},
-          {"popups", SeePopups()},         {"texts", SeeTexts()},
+          {"popups", OpenPopups()},        {"texts", SeeTexts()},
           {"controls", SeeControls()},     {"units", SeeUnits()}};
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/text.h"
+#include "framework/views/ui_popup.h"
+#include "lobby/tutorial/tutorial_guide.h"
 
 namespace {
 
@@ -95,6 +97,19 @@ std::vector<ReachableControl> ReachableControls() {
     if (const auto pixel = ReachablePixel(*node)) controls.push_back({name, *pixel});
   }
   return controls;
+}
+
+std::vector<std::string> OpenPopups() {
+  std::vector<std::string> popups;
+  for (const auto* popup : Scenes::TreeRoot().GetAllInChildren<UIPopupBase>(Search::ActiveOnly)) {
+    popups.push_back(TypeName(typeid(*popup)));
+  }
+  return popups;
+}
+
+std::optional<Vec2> PointedAtPixel() {
+  const auto* mark = Scenes::TreeRoot().GetInChildren<TutorialClickHandler>(Search::ActiveOnly);
+  return mark ? ReachablePixel(mark->GetNode()) : std::nullopt;
 }
 
 std::optional<std::string> ShownTextNamed(std::string_view name) {

@@ -21,6 +21,10 @@ struct ReachableControl {
 
 std::vector<ShownText> ShownTexts();
 std::vector<ReachableControl> ReachableControls();
+/// Their class names.
+std::vector<std::string> OpenPopups();
+/// Where to tap the control that a tutorial points at.
+std::optional<Vec2> PointedAtPixel();
 
 /// These two take a name without its index too, and then mean the first such thing on show.
 std::optional<std::string> ShownTextNamed(std::string_view name);

@@ -1,0 +1,17 @@
+/// How the simple player fights: it keeps a front row with shooters behind it, opens chests and
+/// crates, and uses skills when enemies are about. It looks at the screen twice a second.
+#pragma once
+
+class Hands;
+
+struct FightResult {
+  bool isWon = false;
+  double seconds = 0;
+  /// Coins, or gems in the dungeon.
+  double reward = 0;
+};
+
+/// Plays the battle that has just begun, and collects its reward.
+FightResult Fight(Hands& hands);
+/// Only watches it.
+FightResult StandBy(Hands& hands);
