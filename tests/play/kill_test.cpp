@@ -61,7 +61,7 @@ int GemsDueFromClaims() {
   return gems;
 }
 
-class KillTest : public GameTest {
+class LongKillTest : public GameTest {
  protected:
   void SetUp() override {
     StartAsVeteran([] {
@@ -82,7 +82,7 @@ class KillTest : public GameTest {
     PlayAndKill(saved, std::ssize(saved) - 1);
     EXPECT_NEAR(Gems(), FIRST_GEMS + allDone, 0.1) << "a pause puts everything on the disk";
 
-    for (int kills = Knob("CRYSTALFRONT_KILLS", 5); kills > 0 && !HasFailure(); --kills) {
+    for (int kills = Knob("CRYSTALFRONT_KILLS", 50); kills > 0 && !HasFailure(); --kills) {
       PlayAndKill(commands, _random.Range(0, static_cast<int>(commands.size())));
     }
   }
@@ -126,7 +126,7 @@ class KillTest : public GameTest {
   RandomSource _random{static_cast<std::uint64_t>(TestSeed())};
 };
 
-TEST_F(KillTest, SummonsArePaidForAndGrantedOrNeither) {
+TEST_F(LongKillTest, SummonsArePaidForAndGrantedOrNeither) {
   KillDuring(Taps({{"UIManager.tabs#2", 0.5},
                    {"StoneScreen.summonBtn_x1", 3},
                    {"GachaResultPopup.outCloseBtn", 0.5},
@@ -136,7 +136,7 @@ TEST_F(KillTest, SummonsArePaidForAndGrantedOrNeither) {
              -100 - 2 * 950);
 }
 
-TEST_F(KillTest, WhatTheStoreWasPaidForArrivesExactlyOnce) {
+TEST_F(LongKillTest, WhatTheStoreWasPaidForArrivesExactlyOnce) {
   KillDuring(Taps({{"UIManager.tabs#3", 0.5},
                    {"ShopItem.iapBtn#1", 0.5},
                    {"LocalStore.buy", 0.5},
@@ -147,7 +147,7 @@ TEST_F(KillTest, WhatTheStoreWasPaidForArrivesExactlyOnce) {
              2 * 200 + 25);
 }
 
-TEST_F(KillTest, ARewardIsEitherGrantedOrStillThereToClaim) {
+TEST_F(LongKillTest, ARewardIsEitherGrantedOrStillThereToClaim) {
   game.Start();
   const std::vector<OnlineStep> steps = OnlineRewardData::GetInstance().OnlineSteps();
   const int firstDay = DailyRewardData::GetInstance().GetDailyRewardInfo(0, 0).rewardCount;

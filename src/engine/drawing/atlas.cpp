@@ -1,7 +1,11 @@
 #include "engine/drawing/atlas.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "engine/core/per_run.h"
 
@@ -14,6 +18,25 @@ constexpr Vec2 LARGEST_SHARED{1280, 640};
 constexpr int USUAL_SHARED_PAGES = 3;
 /// How many pixels of large pictures are kept while they are not shown.
 constexpr std::size_t IDLE_PIXEL_BUDGET = 4'000'000;
+
+/// Clearing fresh memory takes a fault for every 4 KB, which for a whole page of the atlas can cost
+/// several frames. So the system is first asked for huge pages, which it may refuse.
+Bitmap BlankPage(int width, int height) {
+  const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
+  Bitmap page;
+  page.width = width;
+  page.height = height;
+  page.pixels.reserve(pixelCount);
+
+  const auto alignment = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  void* start = page.pixels.data();
+  std::size_t bytes = pixelCount * sizeof(Pixel);
+  if (std::align(alignment, alignment, start, bytes)) {
+    madvise(start, bytes - bytes % alignment, MADV_HUGEPAGE);
+  }
+  page.pixels.resize(pixelCount);
+  return page;
+}
 
 }  // namespace
 
@@ -72,7 +95,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 int Atlas::OpenPage(int width, int height, bool isShared) {
   const auto slot = std::ranges::find(_pages, 0u, &AtlasPage::serial) - _pages.begin();
   if (slot == std::ssize(_pages)) _pages.emplace_back();
-  _pages[slot] = {Bitmap(width, height), ++_lastSerial, isShared, _frame};
+  _pages[slot] = {BlankPage(width, height), ++_lastSerial, isShared, _frame};
   return static_cast<int>(slot);
 }
 
