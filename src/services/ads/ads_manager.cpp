@@ -121,9 +121,10 @@ bool AdsManager::IsRewardedVideoAvailable() const {
 }
 bool AdsManager::IsAppOpenAdsAvailable() const { return FirstWith(&IAds::IsAppOpenAdsAvailable); }
 
-IAds* AdsManager::FirstWith(bool (IAds::*isAvailable)() const) const {
+IAds* AdsManager::FirstWith(bool (ICheckValidAds::*isAvailable)() const) const {
   for (Ref<IAds> adapter : _ads) {
-    if (((*adapter).*isAvailable)()) return adapter.Get();
+    const ICheckValidAds& stock = *adapter;
+    if ((stock.*isAvailable)()) return adapter.Get();
   }
   return nullptr;
 }

@@ -53,7 +53,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
  private:
   void Start() override;
 
-  IAds* FirstWith(bool (IAds::*isAvailable)() const) const;
+  IAds* FirstWith(bool (ICheckValidAds::*isAvailable)() const) const;
   bool IsSkipping() const { return isAutoSkipOnEditor && IsEditor(); }
   /// Each marks an ad as on screen and returns what to run when it completes.
   AdCallback BeginAd(AdCallback onComplete);
