@@ -9,6 +9,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
+#include "framework/numbers/saturate.h"
 #include "framework/text/duration_text.h"
 #include "framework/widgets/custom_select_button.h"
 
@@ -49,7 +50,7 @@ void GameSpeedButton::OnGameSpeedChange(float timeLeft) {
   adsBtn->SetIsSelect(!isRunning);
   speedUpDescriptionTxt->GetNode().SetActive(isRunning);
   if (isRunning) {
-    speedTxt->SetText(GameUtils::GetMin_Second(static_cast<int>(timeLeft)));
+    speedTxt->SetText(GameUtils::GetMin_Second(SaturateTo<int>(timeLeft)));
     speedUpDescriptionTxt->SetText(GameSpeedText());
   } else {
     speedTxt->SetText(fmt::format("x{0}", TimeController::Instance().GameSpeedUpValue()));

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/numbers/saturate.h"
 #include "framework/text/duration_text.h"
 #include "lobby/effects/level_bar.h"
 #include "model/boosters/booster_data.h"
@@ -46,7 +47,7 @@ void BlessingItemUI::SetUpButton() {
 }
 
 void BlessingItemUI::UpdateTimerText(float timeLeft) {
-  timerText->SetText(StringUtils::FormatMinute(static_cast<int>(timeLeft)));
+  timerText->SetText(StringUtils::FormatMinute(SaturateTo<int>(timeLeft)));
 }
 
 void BlessingItemUI::OnUseBtn() {
