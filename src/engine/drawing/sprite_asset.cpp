@@ -1,9 +1,14 @@
 #include "engine/drawing/sprite_asset.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
 
+#include "engine/core/per_run.h"
 #include "engine/drawing/svg_document.h"
+#include "engine/runtime.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -29,10 +34,10 @@ float RasterScaleFor(Vec2 size, float pixelsPerUnit) {
 }
 
 /// Leaves out a last row that is covered only in part: it would show as a faint line.
-Bitmap RasterizeWholeRows(const SpriteAsset& sprite, float scale) {
-  const float width = std::max(1.f, std::ceil(sprite.size.x * scale - ROUNDING));
-  Bitmap bitmap = RasterizeSvg(sprite.svg, static_cast<int>(width));
-  const int wholeRows = static_cast<int>(sprite.size.y * width / sprite.size.x + ROUNDING);
+Bitmap RasterizeWholeRows(std::string_view svg, Vec2 size, float scale) {
+  const float width = std::max(1.f, std::ceil(size.x * scale - ROUNDING));
+  Bitmap bitmap = RasterizeSvg(svg, static_cast<int>(width));
+  const int wholeRows = static_cast<int>(size.y * width / size.x + ROUNDING);
   bitmap.height = std::min(bitmap.height, std::max(wholeRows, 1));
   return bitmap;
 }
@@ -63,31 +68,92 @@ Bitmap Crop(const Bitmap& bitmap, glm::ivec2 corner, glm::ivec2 size) {
   return part;
 }
 
-SpriteRaster MakeRaster(const SpriteAsset& sprite, float scale) {
-  const Bitmap whole = RasterizeWholeRows(sprite, scale);
+/// Touches nothing but its arguments, so any thread may run it.
+TrimmedPicture RasterizeTrimmed(std::string_view svg, Vec2 size, float scale) {
+  const Bitmap whole = RasterizeWholeRows(svg, size, scale);
   const Rect box = PaintedBox(whole);
   const auto toUnits = [&](float x, float y) {
-    return Vec2{x / whole.width, 1 - y / whole.height} * sprite.size;
+    return Vec2{x / whole.width, 1 - y / whole.height} * size;
   };
-  return {scale,
-          Atlas::Shared().Add(Crop(whole, box.min, box.Size())),
+  return {Crop(whole, box.min, box.Size()),
           {toUnits(box.min.x, box.max.y), toUnits(box.max.x, box.min.y)}};
 }
 
+std::future<TrimmedPicture> RasterizeOnWorker(std::string svg, Vec2 size, float scale) {
+  auto promise = std::make_shared<std::promise<TrimmedPicture>>();
+  std::future<TrimmedPicture> picture = promise->get_future();
+  Runtime::Host().pool.Post([promise, svg = std::move(svg), size, scale] {
+    try {
+      promise->set_value(RasterizeTrimmed(svg, size, scale));
+    } catch (...) {
+      promise->set_exception(std::current_exception());
+    }
+  });
+  return picture;
+}
+
+bool IsReady(const std::future<TrimmedPicture>& picture) {
+  return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+struct RasterPolicy {
+  bool inBackground = false;
+};
+
 }  // namespace
 
+void SpriteAsset::RasterizeInBackground(bool inBackground) {
+  PerRun<RasterPolicy>().inBackground = inBackground;
+}
+
 const SpriteRaster& SpriteAsset::RasterFor(float pixelsPerUnit) {
+  if (!pendingRasters.empty()) PlaceFinishedRasters();
   const float scale = RasterScaleFor(size, pixelsPerUnit);
   const auto known = std::ranges::find(rasters, scale, &SpriteRaster::scale);
-  if (known == rasters.end()) return rasters.emplace_back(MakeRaster(*this, scale));
-  if (!Atlas::Shared().Holds(known->region)) *known = MakeRaster(*this, scale);
-  return *known;
+  if (known != rasters.end() && Atlas::Shared().Holds(known->region)) return *known;
+  if (known != rasters.end() || !PerRun<RasterPolicy>().inBackground) {
+    return Place(RasterizeTrimmed(svg, size, scale), scale);
+  }
+  if (std::ranges::find(pendingRasters, scale, &PendingRaster::first) == pendingRasters.end()) {
+    pendingRasters.emplace_back(scale, RasterizeOnWorker(svg, size, scale));
+  }
+  return NearestHeldRaster(scale);
+}
+
+void SpriteAsset::PlaceFinishedRasters() {
+  const auto finished = std::ranges::partition(
+      pendingRasters, [](const PendingRaster& pending) { return !IsReady(pending.second); });
+  // Taken out first, so that a picture that failed is asked for again rather than read twice.
+  std::vector<PendingRaster> arrived(std::make_move_iterator(finished.begin()),
+                                     std::make_move_iterator(finished.end()));
+  pendingRasters.erase(finished.begin(), finished.end());
+  for (auto& [scale, picture] : arrived) Place(picture.get(), scale);
+}
+
+const SpriteRaster& SpriteAsset::Place(TrimmedPicture picture, float scale) {
+  SpriteRaster raster{scale, Atlas::Shared().Add(picture.pixels), picture.bounds};
+  const auto known = std::ranges::find(rasters, scale, &SpriteRaster::scale);
+  if (known == rasters.end()) return rasters.emplace_back(std::move(raster));
+  return *known = std::move(raster);
+}
+
+const SpriteRaster& SpriteAsset::NearestHeldRaster(float scale) const {
+  static const SpriteRaster NOTHING;
+  const SpriteRaster* nearest = &NOTHING;
+  float nearestDistance = INFINITY;
+  for (const SpriteRaster& raster : rasters) {
+    const float distance = std::abs(std::log2(raster.scale / scale));
+    if (distance >= nearestDistance || !Atlas::Shared().Holds(raster.region)) continue;
+    nearest = &raster;
+    nearestDistance = distance;
+  }
+  return *nearest;
 }
 
 float SpriteAsset::AlphaAt(Vec2 share) {
   if (!Rect{{0, 0}, {1, 1}}.Contains(share)) return 0;
   if (hitMask.pixels.empty()) {
-    hitMask = RasterizeWholeRows(*this, HIT_MASK_SIZE / std::max(size.x, size.y));
+    hitMask = RasterizeWholeRows(svg, size, HIT_MASK_SIZE / std::max(size.x, size.y));
   }
   const int x = std::min(static_cast<int>(share.x * hitMask.width), hitMask.width - 1);
   const int y = std::min(static_cast<int>((1 - share.y) * hitMask.height), hitMask.height - 1);

@@ -89,6 +89,7 @@ Window::Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(Runtime& run, const std::string& title, Vec2 size)
     : _run(run), _window(OpenWindow(title, size), SDL_DestroyWindow), _renderer(_window.get()) {
   CatchQuitSignals();
+  SpriteAsset::RasterizeInBackground(true);
   SetIcon(_window.get());
   DescribeGraphics(_window.get(), Runtime::Host().device);
   SDL_SetWindowMinimumSize(_window.get(), SMALLEST_WINDOW, SMALLEST_WINDOW);

@@ -1,7 +1,10 @@
 #include "engine/drawing/drawing_test.h"
 #include "engine/drawing/screen.h"
+#include "engine/drawing/sprite_asset.h"
 #include "engine/drawing/sprite_atlas.h"
 #include "engine/drawing/sprite_renderer.h"
+#include "engine/runtime.h"
+#include "platform/platform.h"
 #include "platform/startup_error.h"
 
 namespace {
@@ -51,6 +54,22 @@ TEST_F(SpriteTest, SoftEdgesHaveNoDarkFringe) {
   node.SetLocalRotation(20);
   node.Add<SpriteRenderer>(Sprite("disc"));
   EXPECT_EQ(Count(WHITE), SCREEN * SCREEN);
+}
+
+TEST_F(SpriteTest, InTheBackgroundNewArtComesLaterAndTheNearestRasterStandsInMeanwhile) {
+  SpriteAsset::RasterizeInBackground(true);
+  Node& node = Root().AddChild("Sprite");
+  node.Add<SpriteRenderer>(Sprite("white"));
+  EXPECT_EQ(At(0, 0), BLACK);
+  Runtime::Host().pool.WaitIdle();
+  EXPECT_EQ(At(9, 9), WHITE);
+  EXPECT_EQ(At(11, 11), BLACK);
+
+  node.SetLocalScale(4);
+  EXPECT_EQ(At(39, 39), WHITE);
+  Runtime::Host().pool.WaitIdle();
+  EXPECT_EQ(At(39, 39), WHITE);
+  EXPECT_EQ(Sprite("white").Asset()->rasters.size(), 2);
 }
 
 TEST_F(SpriteTest, ABadFileIsRefusedByName) {
