@@ -53,12 +53,10 @@ class ItemMoveToDestinationSpawner : public MonoSingleton<ItemMoveToDestinationS
   static void SpawnItems(const Template& itemTemplate, DestinationType type,
                          Vec2 startPos = {0, 0});
 
-  // The same with this spawner's rows and holder, whether or not it is the singleton.
+ private:
   void SpawnItemsHere(SpawnItemType type, Vec2 startPos) const;
   void SpawnItemsHere(SpawnItemType type, DestinationType destinationType, Vec2 startPos) const;
   void SpawnItemsHere(const Template& itemTemplate, DestinationType type, Vec2 startPos) const;
-
- private:
   const NeedSpawnItemInfo* FindInfo(SpawnItemType type) const;
 };
 
