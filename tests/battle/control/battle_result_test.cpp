@@ -70,6 +70,19 @@ TEST_F(BattleResultTest, AWinIsReportedByItsLevelAcrossTimelines) {
                           "game_level_complete game_level=14 phase=2", "level_complete_14_2"));
 }
 
+TEST_F(BattleResultTest, FightingAgainStepsEachUnitOnceAStep) {
+  StartCampaign();
+  BaseCharacter& soldier = SpawnPlayer();
+  soldier.MakeStun(10);
+  game.Wait(0.5);
+  const float stunLeft = soldier.Stats().TimeStun();
+
+  Battle().Fight();
+  Battle().Fight();
+  game.Wait(1);
+  EXPECT_NEAR(stunLeft - soldier.Stats().TimeStun(), 1, 0.05);
+}
+
 TEST_F(BattleResultTest, LeavingStopsTheFightAndCountsNothing) {
   StartCampaign();
   const BaseCharacter& soldier = SpawnPlayer();
