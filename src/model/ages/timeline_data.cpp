@@ -1,7 +1,5 @@
 #include "model/ages/timeline_data.h"
 
-#include <algorithm>
-
 #include "model/enum_table.h"
 #include "model/player/player_model.h"
 
