@@ -22,7 +22,10 @@ struct DailyRewardSaveData {
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardSaveData, (), (loginCount, timeEndEvent, dailyRewards, loginTimes))
 
-bool IsValid(const DailyRewardSaveData& saved) { return saved.loginCount >= 1; }
+/// A cycle begins anew after its seventh login day, so it never counts more.
+bool IsValid(const DailyRewardSaveData& saved) {
+  return saved.loginCount >= 1 && saved.loginCount <= DailyRewardData::DAYS_PER_WEEK;
+}
 
 std::vector<bool> FlagsOf(const std::vector<DailyRewardInfo*>& rewards) {
   std::vector<bool> flags;

@@ -156,7 +156,8 @@ TEST_F(LoginCalendarTest, FlagsThatTheRecordLacksReadAsUnclaimed) {
 
 TEST_F(LoginCalendarTest, ADamagedRecordIsSetAsideForANewCycle) {
   game.Start();
-  for (const char* stored : {"[1,", R"({"loginCount":-4,"timeEndEvent":4000000000})"}) {
+  for (const char* stored : {"[1,", R"({"loginCount":-4,"timeEndEvent":4000000000})",
+                             R"({"loginCount":8,"timeEndEvent":4000000000})"}) {
     LocalStorageUtils::SetString("LoginEvent", stored);
     game.Restart();
     EXPECT_EQ(Calendar().LoginTime(), 1);
