@@ -28,13 +28,14 @@ AdsDemo& AddAdsDemo(RectTransform& canvas) {
   RectTransform& panel = canvas.AddRect("AdsDemo", place::Fill());
   auto& demo = panel.Add<AdsDemo>();
   demo.showRewardedBtn =
-      AddDemoButton(panel, "showRewardedBtn", "Show Rewarded Video", {LEFT, 0.15f}, WIDE);
-  demo.loadInterstitialBtn =
-      AddDemoButton(panel, "loadInterstitialBtn", "Load Interstitial", {LEFT, 0.25f}, NARROW);
-  demo.showInterstitialBtn =
-      AddDemoButton(panel, "showInterstitialBtn", "Show Interstitial", {RIGHT, 0.25f}, NARROW);
-  demo.loadBannerBtn = AddDemoButton(panel, "loadBannerBtn", "Load Banner", {LEFT, 0.35f}, NARROW);
+      AddDemoButton(panel, "showRewardedBtn", AdsDemo::SHOW_REWARDED, {LEFT, 0.15f}, WIDE);
+  demo.loadInterstitialBtn = AddDemoButton(panel, "loadInterstitialBtn", AdsDemo::LOAD_INTERSTITIAL,
+                                           {LEFT, 0.25f}, NARROW);
+  demo.showInterstitialBtn = AddDemoButton(panel, "showInterstitialBtn", AdsDemo::SHOW_INTERSTITIAL,
+                                           {RIGHT, 0.25f}, NARROW);
+  demo.loadBannerBtn =
+      AddDemoButton(panel, "loadBannerBtn", AdsDemo::LOAD_BANNER, {LEFT, 0.35f}, NARROW);
   demo.destroyBannerBtn =
-      AddDemoButton(panel, "destroyBannerBtn", "Destroy Banner", {RIGHT, 0.35f}, NARROW);
+      AddDemoButton(panel, "destroyBannerBtn", AdsDemo::DESTROY_BANNER, {RIGHT, 0.35f}, NARROW);
   return demo;
 }

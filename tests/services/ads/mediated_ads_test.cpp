@@ -87,6 +87,8 @@ TEST_F(BannerTest, ALoadedBannerStaysUpAndTheDebugPanelHidesAndShowsIt) {
   game.Tap("AdsDemo.loadBannerBtn");
   EXPECT_TRUE(game.Shows("Test banner"));
   EXPECT_EQ(Events("banner").size(), 1u);
+  EXPECT_EQ(log.Count("Destroy Banner"), 1);
+  EXPECT_EQ(log.Count("Load Banner"), 1);
 }
 
 /// A service that says nothing by itself, so that a test can raise any event.
