@@ -28,6 +28,16 @@ class RewardedAdsTest : public ServicesTest {
   int signalCount = 0;
 };
 
+TEST_F(RewardedAdsTest, ARequestBeforeTheFacadeHasStartedIsIgnored) {
+  game.Start();
+  ASSERT_EQ(Scenes::Find<AdsManager>(), &AdsManager::Instance());
+  Request();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Shows("No ads available. Try again!"));
+  EXPECT_FALSE(AdsManager::IsOnShowAd());
+  EXPECT_THAT(answers, IsEmpty());
+}
+
 TEST_F(RewardedAdsTest, AWatchedAdPaysOnceAndReportsItsRevenue) {
   StartWith(Settings::Local::Ads::Fill);
   Request();
