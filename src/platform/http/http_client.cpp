@@ -89,22 +89,19 @@ HttpClient::HttpClient() {
   [[maybe_unused]] static const CURLcode ONCE = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
-WebResponse HttpClient::Send(const WebRequest& request) {
-  return Exchange(request, _generation, {});
-}
+WebResponse HttpClient::Send(const WebRequest& request) { return Exchange(request, {}); }
 
 std::unique_ptr<PendingRequest> HttpClient::Start(WebRequest request) {
   auto pending = std::make_unique<PendingRequest>();
-  pending->_thread = std::jthread([this, &target = *pending, request = std::move(request),
-                                   generation = _generation.load()](const std::stop_token& stop) {
-    target._response = Exchange(request, generation, stop);
-    target._done = true;
-  });
+  pending->_thread = std::jthread(
+      [this, &target = *pending, request = std::move(request)](const std::stop_token& stop) {
+        target._response = Exchange(request, stop);
+        target._done = true;
+      });
   return pending;
 }
 
-WebResponse HttpClient::Exchange(const WebRequest& request, int generation,
-                                 const std::stop_token& stop) {
+WebResponse HttpClient::Exchange(const WebRequest& request, const std::stop_token& stop) {
   if (HasLineBreakInHead(request)) return {.error = "A header holds a line break"};
   const Owned<curl_slist, curl_slist_free_all> headers(MakeHeaderList(request));
   const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
@@ -115,8 +112,7 @@ WebResponse HttpClient::Exchange(const WebRequest& request, int generation,
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &AppendToBody);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &download);
 
-  response.error = Transfer(
-      easy.get(), [&] { return _closed || _generation != generation || stop.stop_requested(); });
+  response.error = Transfer(easy.get(), [&] { return _closed || stop.stop_requested(); });
   long status = 0;
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);

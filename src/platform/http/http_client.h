@@ -52,14 +52,11 @@ class HttpClient {
   /// Returns at once. The request must not outlive the client.
   std::unique_ptr<PendingRequest> Start(WebRequest request);
 
-  /// Fails the requests now under way.
-  void CancelAll() { ++_generation; }
   /// Fails the requests now under way and all later ones.
   void Close() { _closed = true; }
 
  private:
-  WebResponse Exchange(const WebRequest& request, int generation, const std::stop_token& stop);
+  WebResponse Exchange(const WebRequest& request, const std::stop_token& stop);
 
-  std::atomic<int> _generation = 0;
   std::atomic<bool> _closed = false;
 };

@@ -87,11 +87,10 @@ TEST_F(HttpClientTest, AHangingServerEndsInATimeOutOrACancellation) {
 
   abandoned.reset();
   EXPECT_FALSE(cancelled->IsDone());
-  http.CancelAll();
+  http.Close();
   EXPECT_EQ(Await(*cancelled).error, "Cancelled");
-
+  EXPECT_EQ(http.Send({server.Url()}).error, "Cancelled");
   server.Release();
-  EXPECT_TRUE(http.Send({server.Url()}).Succeeded());
 }
 
 TEST_F(HttpClientTest, AServerWithAnUntrustedCertificateIsRefused) {
