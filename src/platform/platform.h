@@ -39,6 +39,9 @@ class Platform {
   std::unique_ptr<Clock> clock;
   PreferenceStore prefs;
   ThreadPool pool;
+  /// For work that only computes, such as rasterising art. It has few threads, so that the main
+  /// thread keeps a core to itself.
+  ThreadPool computePool;
   HttpClient http;
   Device device;
   Outbox outbox;

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/core/per_run.h"
+#include "engine/runtime.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -53,17 +55,26 @@ float Atlas::RasterScale(float pixelsPerUnit) {
   return std::bit_ceil(static_cast<unsigned>(std::min(steps, MOST_STEPS))) * FINEST_STEP;
 }
 
-AtlasRegion Atlas::Add(const Bitmap& bitmap) {
-  if (bitmap.width == 0 || bitmap.height == 0) return Add(Bitmap(1, 1));
-
-  const int width = bitmap.width + 2 * GUTTER;
-  const int height = bitmap.height + 2 * GUTTER;
-  if (IsLarge(Vec2(bitmap.width, bitmap.height))) {
-    return Copy(bitmap, OpenPage(width, height, false), 0, 0);
+Bitmap Atlas::Framed(const Bitmap& picture) {
+  if (picture.width == 0 || picture.height == 0) return Framed(Bitmap(1, 1));
+  Bitmap framed(picture.width + 2 * GUTTER, picture.height + 2 * GUTTER);
+  for (int y = 0; y < framed.height; ++y) {
+    const Pixel* from = &picture.At(0, std::clamp(y - GUTTER, 0, picture.height - 1));
+    Pixel* to = std::fill_n(&framed.At(0, y), GUTTER, from[0]);
+    to = std::copy_n(from, picture.width, to);
+    std::fill_n(to, GUTTER, from[picture.width - 1]);
   }
-  Shelf& shelf = ShelfFor(width, height);
-  shelf.usedWidth += width;
-  return Copy(bitmap, shelf.page, shelf.usedWidth - width, shelf.top);
+  return framed;
+}
+
+AtlasRegion Atlas::AddFramed(Bitmap framed) {
+  if (IsLarge(Vec2(framed.width, framed.height) - 2.f * GUTTER)) {
+    const int page = OpenPage(std::move(framed), false);
+    return Place(page, 0, 0, _pages[page].bitmap.width, _pages[page].bitmap.height);
+  }
+  Shelf& shelf = ShelfFor(framed.width, framed.height);
+  shelf.usedWidth += framed.width;
+  return Copy(framed, shelf.page, shelf.usedWidth - framed.width, shelf.top);
 }
 
 const AtlasRegion& Atlas::White() {
@@ -89,32 +100,42 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
       return _shelves.emplace_back(Shelf{last.page, top, shelfHeight});
     }
   }
-  return _shelves.emplace_back(Shelf{OpenPage(PAGE_SIZE, PAGE_SIZE, true), 0, shelfHeight});
+  return _shelves.emplace_back(Shelf{OpenPage(TakeBlankSharedPage(), true), 0, shelfHeight});
 }
 
-int Atlas::OpenPage(int width, int height, bool isShared) {
+int Atlas::OpenPage(Bitmap bitmap, bool isShared) {
   const auto slot = std::ranges::find(_pages, 0u, &AtlasPage::serial) - _pages.begin();
   if (slot == std::ssize(_pages)) _pages.emplace_back();
-  _pages[slot] = {BlankPage(width, height), ++_lastSerial, isShared, _frame};
+  _pages[slot] = {std::move(bitmap), ++_lastSerial, isShared, _frame};
   return static_cast<int>(slot);
 }
 
-AtlasRegion Atlas::Copy(const Bitmap& bitmap, int page, int left, int top) {
-  AtlasPage& target = _pages[page];
-  const int height = bitmap.height + 2 * GUTTER;
-  for (int y = 0; y < height; ++y) {
-    const Pixel* from = &bitmap.At(0, std::clamp(y - GUTTER, 0, bitmap.height - 1));
-    Pixel* to = std::fill_n(&target.bitmap.At(left, top + y), GUTTER, from[0]);
-    to = std::copy_n(from, bitmap.width, to);
-    std::fill_n(to, GUTTER, from[bitmap.width - 1]);
+// Clearing a whole page takes several frames' worth of page faults, so the next one is cleared
+// ahead, on a worker thread.
+Bitmap Atlas::TakeBlankSharedPage() {
+  Bitmap page = _spareSharedPage.valid() ? _spareSharedPage.get() : BlankPage(PAGE_SIZE, PAGE_SIZE);
+  _spareSharedPage =
+      Runtime::Host().computePool.Compute([] { return BlankPage(PAGE_SIZE, PAGE_SIZE); });
+  return page;
+}
+
+AtlasRegion Atlas::Copy(const Bitmap& framed, int page, int left, int top) {
+  Bitmap& target = _pages[page].bitmap;
+  for (int y = 0; y < framed.height; ++y) {
+    std::copy_n(&framed.At(0, y), framed.width, &target.At(left, top + y));
   }
+  return Place(page, left, top, framed.width, framed.height);
+}
+
+AtlasRegion Atlas::Place(int page, int left, int top, int width, int height) {
+  AtlasPage& target = _pages[page];
   target.firstChangedRow = target.endChangedRow == 0 ? top : std::min(target.firstChangedRow, top);
   target.endChangedRow = std::max(target.endChangedRow, top + height);
 
   const Vec2 pageSize(target.bitmap.width, target.bitmap.height);
   const Vec2 corner(left + GUTTER, top + GUTTER);
   return {page, target.serial, corner / pageSize,
-          (corner + Vec2(bitmap.width, bitmap.height)) / pageSize};
+          (corner + Vec2(width, height) - 2.f * GUTTER) / pageSize};
 }
 
 void Atlas::BeginFrame() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -41,9 +42,15 @@ class Atlas {
   /// tween meets only a few steps.
   static float RasterScale(float pixelsPerUnit);
 
-  /// Copies the picture in. Its edge pixels repeat outward, so give it a transparent border of
-  /// two pixels where its edge should be soft. An empty bitmap gives a region that draws nothing.
-  AtlasRegion Add(const Bitmap& bitmap);
+  /// The picture inside the border of repeated edge pixels that keeps its neighbours on a page out
+  /// of the filter. So give it a transparent border of two pixels where its edge should be soft.
+  /// It touches nothing else, and so a worker thread may make it.
+  static Bitmap Framed(const Bitmap& picture);
+
+  /// Copies the picture in. An empty bitmap gives a region that draws nothing.
+  AtlasRegion Add(const Bitmap& picture) { return AddFramed(Framed(picture)); }
+  /// Takes what `Framed` made. A large picture becomes a page as it is.
+  AtlasRegion AddFramed(Bitmap framed);
   bool Holds(const AtlasRegion& region) const {
     return region.serial != 0 && _pages[region.page].serial == region.serial;
   }
@@ -67,13 +74,17 @@ class Atlas {
   };
 
   Shelf& ShelfFor(int width, int height);
-  int OpenPage(int width, int height, bool isShared);
-  AtlasRegion Copy(const Bitmap& bitmap, int page, int left, int top);
+  int OpenPage(Bitmap bitmap, bool isShared);
+  Bitmap TakeBlankSharedPage();
+  AtlasRegion Copy(const Bitmap& framed, int page, int left, int top);
+  /// Marks that part of the page as changed, and answers the region inside its border.
+  AtlasRegion Place(int page, int left, int top, int width, int height);
   void DropSharedPagesIfFull();
   void DropOldLargePages();
 
   std::vector<AtlasPage> _pages;
   std::vector<Shelf> _shelves;
+  std::future<Bitmap> _spareSharedPage;
   AtlasRegion _white;
   std::int64_t _frame = 0;
   unsigned _lastSerial = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
 
 #include "engine/core/per_run.h"
 #include "engine/drawing/svg_document.h"
@@ -75,21 +74,8 @@ TrimmedPicture RasterizeTrimmed(std::string_view svg, Vec2 size, float scale) {
   const auto toUnits = [&](float x, float y) {
     return Vec2{x / whole.width, 1 - y / whole.height} * size;
   };
-  return {Crop(whole, box.min, box.Size()),
+  return {Atlas::Framed(Crop(whole, box.min, box.Size())),
           {toUnits(box.min.x, box.max.y), toUnits(box.max.x, box.min.y)}};
-}
-
-std::future<TrimmedPicture> RasterizeOnWorker(std::string svg, Vec2 size, float scale) {
-  auto promise = std::make_shared<std::promise<TrimmedPicture>>();
-  std::future<TrimmedPicture> picture = promise->get_future();
-  Runtime::Host().pool.Post([promise, svg = std::move(svg), size, scale] {
-    try {
-      promise->set_value(RasterizeTrimmed(svg, size, scale));
-    } catch (...) {
-      promise->set_exception(std::current_exception());
-    }
-  });
-  return picture;
 }
 
 bool IsReady(const std::future<TrimmedPicture>& picture) {
@@ -115,7 +101,9 @@ const SpriteRaster& SpriteAsset::RasterFor(float pixelsPerUnit) {
     return Place(RasterizeTrimmed(svg, size, scale), scale);
   }
   if (std::ranges::find(pendingRasters, scale, &PendingRaster::first) == pendingRasters.end()) {
-    pendingRasters.emplace_back(scale, RasterizeOnWorker(svg, size, scale));
+    pendingRasters.emplace_back(
+        scale, Runtime::Host().computePool.Compute(
+                   [svg = svg, size = size, scale] { return RasterizeTrimmed(svg, size, scale); }));
   }
   return NearestHeldRaster(scale);
 }
@@ -131,7 +119,7 @@ void SpriteAsset::PlaceFinishedRasters() {
 }
 
 const SpriteRaster& SpriteAsset::Place(TrimmedPicture picture, float scale) {
-  SpriteRaster raster{scale, Atlas::Shared().Add(picture.pixels), picture.bounds};
+  SpriteRaster raster{scale, Atlas::Shared().AddFramed(std::move(picture.pixels)), picture.bounds};
   const auto known = std::ranges::find(rasters, scale, &SpriteRaster::scale);
   if (known == rasters.end()) return rasters.emplace_back(std::move(raster));
   return *known = std::move(raster);

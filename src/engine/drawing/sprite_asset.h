@@ -18,8 +18,8 @@ struct SpriteRaster {
 
 /// A raster's pixels and what they show, before they have a place in the atlas.
 struct TrimmedPicture {
-  Bitmap pixels;
-  Rect bounds;  // as in `SpriteRaster`
+  Bitmap pixels;  // as `Atlas::Framed` makes them
+  Rect bounds;    // as in `SpriteRaster`
 };
 
 struct SpriteAsset {

@@ -20,7 +20,7 @@ void ThreadPool::Post(std::function<void()> job) {
   _jobs.push_back(std::move(job));
   _lastPost = std::chrono::steady_clock::now();
   ++_unfinished;
-  if (_unfinished > _threads.size() && _threads.size() < MAX_THREADS) {
+  if (_unfinished > _threads.size() && _threads.size() < _maxThreads) {
     _threads.emplace_back(&ThreadPool::Work, this);
   }
   _posted.notify_one();
@@ -45,6 +45,13 @@ void ThreadPool::Stop() {
   }
   _posted.notify_all();
   for (std::thread& thread : threads) thread.join();
+}
+
+void ThreadPool::DropWaitingJobs() {
+  const std::lock_guard lock(_mutex);
+  _unfinished -= _jobs.size();
+  _jobs.clear();
+  if (_unfinished == 0) _idle.notify_all();
 }
 
 void ThreadPool::Work() {

@@ -4,20 +4,38 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 /// Runs jobs on worker threads, which are started as they are needed. Jobs may block on the
-/// network, so the limit is not the number of cores. An exception that leaves a job is logged.
+/// network, so the usual limit is not the number of cores; a pool for work that only computes
+/// takes a smaller one. An exception that leaves a job is logged.
 class ThreadPool {
  public:
   static constexpr std::size_t MAX_THREADS = 16;
 
+  explicit ThreadPool(std::size_t maxThreads = MAX_THREADS) : _maxThreads(maxThreads) {}
   ~ThreadPool() { Stop(); }
 
   /// Any thread may post. After `Stop` the job is dropped.
   void Post(std::function<void()> job);
+  /// Posts a job whose result, or what it throws, arrives through the future.
+  template <class Job>
+  auto Compute(Job job) -> std::future<std::invoke_result_t<Job&>> {
+    auto promise = std::make_shared<std::promise<std::invoke_result_t<Job&>>>();
+    auto result = promise->get_future();
+    Post([promise, job = std::move(job)]() mutable {
+      try {
+        promise->set_value(job());
+      } catch (...) {
+        promise->set_exception(std::current_exception());
+      }
+    });
+    return result;
+  }
   /// Returns once no job is queued or running. Not for use inside a job.
   void WaitIdle();
   /// The same, but gives up once the newest job is older than `patience`, as one that hangs on the
@@ -25,6 +43,8 @@ class ThreadPool {
   void WaitIdle(std::chrono::milliseconds patience);
   /// Finishes the jobs posted so far and joins the threads.
   void Stop();
+  /// Drops the jobs that no thread has begun.
+  void DropWaitingJobs();
 
  private:
   void Work();
@@ -35,6 +55,7 @@ class ThreadPool {
   std::deque<std::function<void()>> _jobs;
   std::vector<std::thread> _threads;
   std::chrono::steady_clock::time_point _lastPost;
+  std::size_t _maxThreads;
   std::size_t _unfinished = 0;
   bool _stopped = false;
 };

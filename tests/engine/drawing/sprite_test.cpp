@@ -61,13 +61,13 @@ TEST_F(SpriteTest, InTheBackgroundNewArtComesLaterAndTheNearestRasterStandsInMea
   Node& node = Root().AddChild("Sprite");
   node.Add<SpriteRenderer>(Sprite("white"));
   EXPECT_EQ(At(0, 0), BLACK);
-  Runtime::Host().pool.WaitIdle();
+  Runtime::Host().computePool.WaitIdle();
   EXPECT_EQ(At(9, 9), WHITE);
   EXPECT_EQ(At(11, 11), BLACK);
 
   node.SetLocalScale(4);
   EXPECT_EQ(At(39, 39), WHITE);
-  Runtime::Host().pool.WaitIdle();
+  Runtime::Host().computePool.WaitIdle();
   EXPECT_EQ(At(39, 39), WHITE);
   EXPECT_EQ(Sprite("white").Asset()->rasters.size(), 2);
 }

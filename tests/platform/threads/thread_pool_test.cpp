@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <latch>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -31,4 +33,30 @@ TEST(ThreadPoolTest, BlockedJobsDoNotHoldUpOthersAndNothingRunsAfterStop) {
 
   pool.Post([] { ADD_FAILURE(); });
   pool.WaitIdle();
+}
+
+TEST(ThreadPoolTest, AComputingPoolKeepsToItsThreadsAndCanDropWhatWaits) {
+  ThreadPool pool(1);
+  std::latch release(1);
+  std::atomic<int> started = 0;
+  auto first = pool.Compute([&] {
+    ++started;
+    release.wait();
+    return 7;
+  });
+  auto second = pool.Compute([&]() -> int {
+    ++started;
+    throw std::runtime_error("never reached");
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(started, 1);
+  pool.DropWaitingJobs();
+  release.count_down();
+  EXPECT_EQ(first.get(), 7);
+  pool.WaitIdle();
+  EXPECT_EQ(started, 1);
+  EXPECT_THROW(second.get(), std::future_error);
+
+  EXPECT_THROW(pool.Compute([]() -> int { throw std::runtime_error("bad art"); }).get(),
+               std::runtime_error);
 }

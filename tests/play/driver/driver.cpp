@@ -20,6 +20,7 @@ constexpr std::chrono::milliseconds SERVER_PATIENCE(250);
 /// behind.
 void SettleWorkers() {
   Platform& host = Runtime::Host();
+  host.computePool.WaitIdle();
   const Settings::Urls& urls = host.settings.urls;
   if (urls.eventLog.empty() && urls.abGateway.empty()) return host.pool.WaitIdle();
   host.pool.WaitIdle(SERVER_PATIENCE);
