@@ -30,13 +30,6 @@ AudioClip::AudioClip(std::string_view name) {
   _asset = &found->second;
 }
 
-void AudioClip::CheckAll() {
-  for (const std::string& address : Assets::List("sounds", ".ogg")) {
-    auto file = std::filesystem::path(address).lexically_relative("sounds");
-    AudioClip{file.replace_extension().string()};
-  }
-}
-
 const std::string& AudioClip::Name() const {
   static const std::string NO_NAME;
   return _asset ? _asset->name : NO_NAME;

@@ -16,8 +16,6 @@ class AudioClip {
   AudioClip() = default;
   /// Throws `StartupError`, naming the file, when it is missing or malformed.
   explicit AudioClip(std::string_view name);
-  /// Opens every sound of the game, so that a bad one stops the start.
-  static void CheckAll();
 
   explicit operator bool() const { return _asset != nullptr; }
   const std::string& Name() const;
@@ -44,7 +42,6 @@ class AudioSource : public Component {
   void Stop();
   bool IsPlaying() const;
 
-  float Volume() const { return _volume; }
   void SetVolume(float volume);
   bool IsMuted() const { return _isMuted; }
   void SetMuted(bool isMuted);

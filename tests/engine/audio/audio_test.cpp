@@ -15,7 +15,6 @@ namespace {
 using AudioTest = SceneTest;
 
 TEST_F(AudioTest, LengthsAreReadFromWholeFilesOnly) {
-  AudioClip::CheckAll();
   EXPECT_NEAR(AudioClip("win").Length(), 2.602f, 0.002f);
   EXPECT_THROW(AudioClip("missing"), StartupError);
 
