@@ -13,7 +13,6 @@ class BuildingSprite : public Drawable {
  public:
   BuildingSprite(std::string spriteName, Node& building);
 
-  Sprite GetSprite() const { return _sprite; }
   void SetTeam(TeamId team);
 
   void Draw(Painter& painter) override;
