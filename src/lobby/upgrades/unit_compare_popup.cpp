@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/numbers/decimal_text.h"
+#include "lobby/buffs/stat_figures.h"
 #include "lobby/upgrades/unit_unlock_item.h"
 #include "model/ages/timeline_data.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::array COMPARED_STATS{CharacterStatType::Damage, CharacterStatType::Health};
 
 std::string WithFactor(KRNumber base, float factor) {
-  return fmt::format("{} (x{})", (base * factor).FormatString(), DecimalText(factor, FLOAT_DIGITS));
+  return fmt::format("{} ({})", (base * factor).FormatString(), MultiplierText(factor));
 }
 
 void ShowPortrait(Image& image, Sprite portrait) {
