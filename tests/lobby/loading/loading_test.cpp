@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "engine/drawing/screen.h"
 #include "framework/views/ui_popup.h"
 #include "lobby/loading/loading_scene.h"
 #include "lobby/loading/start_up.h"
@@ -33,6 +34,8 @@ TEST_F(LoadingTest, TheBarFillsAndTheLobbyComesWithoutAWaitOnceThePreCheckIsDone
   EXPECT_NEAR(std::stoi(*game.TextOf("LoadingScene.txtProgress")), 48, 3);
   EXPECT_TRUE(game.WaitUntil(IsInLobby, 0.6));
   EXPECT_TRUE(HasAds());
+  EXPECT_EQ(Screen::Settings().targetFrameRate, 60);
+  EXPECT_FALSE(Screen::Settings().mayDim);
 
   std::vector<std::string> events;
   for (const Json& line : game.Outbox("analytics")) events.push_back(line.at("name"));
