@@ -51,10 +51,6 @@ SimulatedClock::SimulatedClock(std::int64_t unixMillis, int utcOffsetSeconds)
 
 void SimulatedClock::Advance(double seconds) { _ticks += std::llround(seconds * TICKS_PER_SECOND); }
 
-void SimulatedClock::SetUnixMillis(std::int64_t unixMillis) {
-  _startMillis = unixMillis - _ticks / TICKS_PER_MILLI;
-}
-
 double SimulatedClock::Monotonic() const { return static_cast<double>(_ticks) / TICKS_PER_SECOND; }
 
 std::int64_t SimulatedClock::UnixMillis() const { return _startMillis + _ticks / TICKS_PER_MILLI; }

@@ -35,8 +35,6 @@ class SimulatedClock : public Clock {
   explicit SimulatedClock(std::int64_t unixMillis, int utcOffsetSeconds = 0);
 
   void Advance(double seconds);
-  /// Sets the calendar as a player would; monotonic time is not affected.
-  void SetUnixMillis(std::int64_t unixMillis);
 
   double Monotonic() const override;
   std::int64_t UnixMillis() const override;

@@ -63,8 +63,3 @@ Device Device::Detect() {
 }
 
 void SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
-
-std::string ClipboardText() {
-  const SdlOwned<char> text(SDL_GetClipboardText(), &SDL_free);
-  return text ? text.get() : "";
-}

@@ -24,4 +24,3 @@ struct Device {
 };
 
 void SetClipboardText(const std::string& text);
-std::string ClipboardText();

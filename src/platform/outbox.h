@@ -19,8 +19,6 @@ class Outbox {
   void Append(std::string_view service, std::string_view name, const Json& params);
   void Append(std::string_view service, std::string_view name);
 
-  const std::filesystem::path& Path() const { return _path; }
-
  private:
   void WriteWaiting();
 

@@ -11,15 +11,6 @@ TEST(SimulatedClockTest, AnHourOfFramesIsExactlyAnHour) {
   EXPECT_EQ(clock.UnixMillis(), 3'601'000);
 }
 
-TEST(SimulatedClockTest, SettingTheCalendarBackLeavesMonotonicTimeAlone) {
-  SimulatedClock clock(50'000);
-  clock.Advance(2);
-  clock.SetUnixMillis(7);
-  clock.Advance(1);
-  EXPECT_EQ(clock.UnixMillis(), 1007);
-  EXPECT_EQ(clock.Monotonic(), 3.0);
-}
-
 TEST(ParseUtcTimeTest, TakesOnlyRealTimesInTheOneForm) {
   EXPECT_EQ(ParseUtcTime("2030-01-07T10:00:05Z"), 1'894'010'405'000);
   for (const char* text : {"", "2030-01-07", "2030-02-30T10:00:00Z", "2030-01-07T24:00:00Z",

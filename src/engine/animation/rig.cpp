@@ -69,10 +69,6 @@ std::string_view Rig::Playing(int track) const {
   return animation && !_isHolding ? std::string_view(animation->name) : std::string_view();
 }
 
-bool Rig::HasAnimation(std::string_view animation) const {
-  return _definition.FindAnimation(animation) != nullptr;
-}
-
 void Rig::SetSkin(std::string_view name) {
   const auto skin = std::ranges::find(_definition.skins, name, &RigDefinition::Skin::name);
   if (skin == _definition.skins.end()) ThrowUnknown(_definition, "skin", name);

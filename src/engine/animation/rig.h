@@ -38,7 +38,6 @@ class Rig : public Drawable {
   void SetToSetupPose();
   /// Empty when the track is clear.
   std::string_view Playing(int track) const;
-  bool HasAnimation(std::string_view animation) const;
 
   /// Throws for an unknown skin.
   void SetSkin(std::string_view name);

@@ -26,8 +26,3 @@ struct Color {
   }
   bool operator==(const Color&) const = default;
 };
-
-constexpr Color Mix(Color from, Color to, float share) {
-  return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share,
-          from.b + (to.b - from.b) * share, from.a + (to.a - from.a) * share};
-}

@@ -116,7 +116,7 @@ class Finger {
     const Camera& camera = Camera::Main();
     const Vec2 before = camera.ScreenToWorld(std::exchange(_reported, _pixel));
     const Vec2 now = camera.ScreenToWorld(_pixel);
-    return {_pixel, now, now - before};
+    return {now, now - before};
   }
 
   void BeginDrag(const PointerEvent& event) {

@@ -10,7 +10,6 @@
 #include "engine/scene/component.h"
 
 struct PointerEvent {
-  Vec2 screenPosition;
   Vec2 worldPosition;
   /// In the world, since the last event.
   Vec2 worldDelta;

@@ -68,7 +68,6 @@ void Tween::Complete() const {
 }
 
 bool Tween::IsActive() const { return _job && _job->IsActive(); }
-bool Tween::IsPlaying() const { return IsActive() && !_job->IsPaused(); }
 
 WaitUntil Tween::operator co_await() const {
   return WaitUntil([tween = *this] { return !tween.IsActive(); });

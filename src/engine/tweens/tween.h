@@ -50,7 +50,6 @@ class Tween {
 
   /// Neither completed nor killed; it may be paused.
   bool IsActive() const;
-  bool IsPlaying() const;
   WaitUntil operator co_await() const;
 
  private:

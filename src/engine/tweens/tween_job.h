@@ -28,7 +28,6 @@ class TweenJob : public Object {
   /// A member of a sequence stays alive after it has finished, as the sequence may loop.
   bool IsAlive() const;
   bool IsActive() const { return IsAlive() && !_isFinished; }
-  bool IsPaused() const { return _isPaused; }
   /// With the delay and all loops; infinite when it loops forever.
   double Length() const;
 

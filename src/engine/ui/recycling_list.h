@@ -21,7 +21,6 @@ class RecyclingList : public Component {
   /// Shows the item of that index in the cell.
   std::function<void(Node& cell, int index)> fillCell;
 
-  int Count() const { return _count; }
   /// Sets the number of items and fills every shown cell anew.
   void Reload(int count);
 

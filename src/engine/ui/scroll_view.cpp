@@ -66,16 +66,6 @@ void ScrollView::SetOffset(float offset) {
   MoveContent(_fingerOffset);
 }
 
-void ScrollView::CenterOn(const RectTransform& item) {
-  LayoutGroup::ArrangeAll();
-  // Through local positions, which hold also while a popup around the view is scaled to nothing.
-  Vec2 center = item.LocalRect().Center();
-  for (const Node* node = &item; node && node != &GetNode(); node = node->Parent()) {
-    center = center * node->LocalScale() + node->LocalPosition();
-  }
-  SetOffset(Offset() + Along(GetRect().LocalRect().Center() - center));
-}
-
 void ScrollView::OnTouch(const PointerEvent&) { _speed = 0; }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

@@ -17,8 +17,6 @@ class ScrollView : public Component, public DragHandler {
   float MaxOffset() const;
   /// Clamped to the ends; stops a glide.
   void SetOffset(float offset);
-  /// Scrolls so that a rectangle within the content is as near the middle as it can be.
-  void CenterOn(const RectTransform& item);
 
   void OnTouch(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;

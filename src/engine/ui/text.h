@@ -30,7 +30,6 @@ class Text : public Graphic {
   /// As the player reads it, without the tags.
   std::string PlainText() const;
 
-  const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);
   /// The room it takes at its full size, wrapped to the rectangle's width if it wraps.
   Vec2 PreferredSize() const;

@@ -1,7 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/core/time.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/recycling_list.h"
 #include "support/scene_test.h"
 
@@ -66,18 +65,6 @@ TEST_F(ScrollViewTest, ContentResistsBeyondItsEndsAndSpringsBack) {
   game.Release();
   game.Wait(2);
   EXPECT_NEAR(view.Offset(), 3600, 0.01);
-}
-
-TEST_F(ScrollViewTest, CentresOnAnItemThatWasJustAddedInAPopupThatHasYetToGrow) {
-  ScrollView& view = AddView();
-  view.GetNode().SetLocalScale(0);
-  view.content->Add<ColumnLayout>().fitContent = true;
-  for (int i = 0; i < 10; ++i) view.content->AddRect("Row", place::Sized({400, 100}));
-
-  for (const auto& [row, offset] : {std::pair{5, 350}, {0, 0}, {9, 600}}) {
-    view.CenterOn(*view.content->Child(row).AsRect());
-    EXPECT_NEAR(view.Offset(), offset, 0.01);
-  }
 }
 
 TEST_F(ScrollViewTest, ARecyclingListShowsAnyItemWithAFewCells) {
