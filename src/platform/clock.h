@@ -1,10 +1,10 @@
+/// The only source of time in a run. Any thread may read it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <string_view>
 
-/// The only source of time in a run. Any thread may read it.
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -1,8 +1,8 @@
+/// What the machine says about itself. Plain values, so that a test can pose as another device.
 #pragma once
 
 #include <string>
 
-/// What the machine says about itself. Plain values, so that a test can pose as another device.
 struct Device {
   static Device Detect();
 

@@ -1,7 +1,6 @@
-#pragma once
-
 /// Whole-file reading and writing, and where the game's folders are. Files made here are readable
 /// by their owner only. Writers throw `std::system_error` naming the file.
+#pragma once
 
 #include <filesystem>
 #include <optional>

@@ -1,3 +1,4 @@
+/// The program's log: one line per message on standard error. Any thread may write to it.
 #pragma once
 
 #include <fmt/format.h>
@@ -8,7 +9,6 @@
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
-/// The program's log: one line per message on standard error. Any thread may write to it.
 class Log {
  public:
   static void Write(LogType type, std::string_view text);

@@ -1,3 +1,5 @@
+/// outbox.jsonl in the data folder: one line for everything that the local services would have sent
+/// off the device in this run. Any thread may append. Keys and purchase tokens do not belong here.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +9,6 @@
 
 #include "platform/json/json.h"
 
-/// outbox.jsonl in the data folder: one line for everything that the local services would have sent
-/// off the device in this run. Any thread may append. Keys and purchase tokens do not belong here.
 class Outbox {
  public:
   explicit Outbox(const std::filesystem::path& dataDir) : _path(dataDir / "outbox.jsonl") {}

@@ -1,3 +1,5 @@
+/// Everything that one run has of the world outside the game. Making it claims the data folder and
+/// reads the save, or throws `StartupError`; nothing on disk changes before `Begin` or a commit.
 #pragma once
 
 #include <filesystem>
@@ -20,8 +22,6 @@ struct PlatformOptions {
   std::unique_ptr<Clock> clock;  // the system's when empty
 };
 
-/// Everything that one run has of the world outside the game. Making it claims the data folder and
-/// reads the save, or throws `StartupError`; nothing on disk changes before `Begin` or a commit.
 class Platform {
  public:
   explicit Platform(PlatformOptions options);

@@ -1,3 +1,5 @@
+/// The build settings of assets/settings.json. To add one, add its field here and to the field
+/// list in settings.cpp.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +9,6 @@
 
 #include "platform/json/json.h"
 
-/// The build settings of assets/settings.json. To add one, add its field here and to the field
-/// list in settings.cpp.
 struct Settings {
   struct App {
     std::string id;

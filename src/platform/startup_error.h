@@ -1,9 +1,9 @@
+/// The game cannot start. The message is one line that says what is wrong and where; `main` prints
+/// it and exits with 2.
 #pragma once
 
 #include <stdexcept>
 
-/// The game cannot start. The message is one line that says what is wrong and where; `main` prints
-/// it and exits with 2.
 class StartupError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

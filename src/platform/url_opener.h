@@ -1,8 +1,8 @@
+/// Shows a web page or a store page outside the game.
 #pragma once
 
 #include <string>
 
-/// Shows a web page or a store page outside the game.
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;

@@ -1,3 +1,5 @@
+/// AES-128 in ECB mode with PKCS#7 padding, the cipher of the save. It keeps a save from casual
+/// editing; it does not authenticate one.
 #pragma once
 
 #include <array>
@@ -5,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-/// AES-128 in ECB mode with PKCS#7 padding, the cipher of the save. It keeps a save from casual
-/// editing; it does not authenticate one.
 class Aes128 {
  public:
   using Key = std::array<unsigned char, 16>;

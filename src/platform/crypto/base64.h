@@ -1,6 +1,5 @@
-#pragma once
-
 /// Standard Base64 with padding and without line breaks.
+#pragma once
 
 #include <optional>
 #include <string>

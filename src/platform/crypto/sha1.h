@@ -1,7 +1,7 @@
+/// The SHA-1 digest as 40 lower-case hexadecimal digits. For deriving ids, not for security.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-/// The SHA-1 digest as 40 lower-case hexadecimal digits. For deriving ids, not for security.
 std::string Sha1Hex(std::string_view bytes);

@@ -1,3 +1,4 @@
+/// HTTP and HTTPS with verified certificates, for any thread. Failures are returned, not thrown.
 #pragma once
 
 #include <atomic>
@@ -42,7 +43,6 @@ class PendingRequest {
   std::jthread _thread;
 };
 
-/// HTTP and HTTPS with verified certificates, for any thread. Failures are returned, not thrown.
 class HttpClient {
  public:
   HttpClient();

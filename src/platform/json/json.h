@@ -1,9 +1,9 @@
+/// A JSON value whose objects keep their keys in order. This header only declares it; include
+/// "platform/json/json_record.h" to work with one.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
 
-/// A JSON value whose objects keep their keys in order. This header only declares it; include
-/// "platform/json/json_record.h" to work with one.
 using Json = nlohmann::ordered_json;
 
 /// Specialise this to give a type its own JSON form:

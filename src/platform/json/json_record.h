@@ -1,9 +1,8 @@
-#pragma once
-
 /// JSON for records. A record lists its fields once, with BOOST_DESCRIBE_STRUCT or
 /// BOOST_DESCRIBE_CLASS, and is written and read by that list, the fields of its bases first.
 /// Fields may be flags, numbers, enums, texts, records, vectors, arrays, optionals, maps keyed by
 /// text, `Json` itself, or anything with a `JsonCodec`. Include this in .cpp files only.
+#pragma once
 
 #include <fmt/format.h>
 

@@ -1,3 +1,4 @@
+/// The checked conversions beneath "json_record.h". Each reader throws `JsonError`.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 #include "platform/json/json.h"
 
-/// The checked conversions beneath "json_record.h". Each reader throws `JsonError`.
 namespace json_detail {
 
 bool ReadBool(const Json& json);

@@ -1,3 +1,4 @@
+/// JSON to and from text. Whatever fault reading finds in a text or in its shape is a `JsonError`.
 #pragma once
 
 #include <filesystem>

@@ -1,9 +1,9 @@
+/// The platform's resettable id for advertising. Main thread only.
 #pragma once
 
 #include <optional>
 #include <string>
 
-/// The platform's resettable id for advertising. Main thread only.
 class AdvertisingIdService {
  public:
   virtual ~AdvertisingIdService() = default;

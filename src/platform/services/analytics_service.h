@@ -1,3 +1,4 @@
+/// The analytics and crash-report service. Any thread may call it.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,6 @@ struct AnalyticsParameter {
   std::variant<std::string, double> value;
 };
 
-/// The analytics and crash-report service. Any thread may call it.
 class AnalyticsService {
  public:
   /// Whether the device has what the service needs.

@@ -1,3 +1,5 @@
+/// The service of the full-screen ads that greet a returning player. Main thread only; its answers
+/// come later, never from inside a call.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +32,6 @@ class AppOpenAd {
   virtual std::string SourceName() const = 0;
 };
 
-/// The service of the full-screen ads that greet a returning player. Main thread only; its answers
-/// come later, never from inside a call.
 class AppOpenAdsService {
  public:
   /// Either an ad, or the reason why there is none.

@@ -1,3 +1,4 @@
+/// The install-attribution service. Main thread only.
 #pragma once
 
 #include <functional>
@@ -37,7 +38,6 @@ struct AttributionEvent {
   std::vector<std::pair<std::string, std::string>> callbackParameters;
 };
 
-/// The install-attribution service. Main thread only.
 class AttributionService {
  public:
   virtual ~AttributionService() = default;

@@ -1,3 +1,5 @@
+/// The service that asks the player's consent to ads with a form of its own. Main thread only,
+/// but for the answer to `LoadForm`.
 #pragma once
 
 #include <functional>
@@ -19,8 +21,6 @@ struct ConsentRequest {
   std::vector<std::string> testDevices;
 };
 
-/// The service that asks the player's consent to ads with a form of its own. Main thread only,
-/// but for the answer to `LoadForm`.
 class ConsentService {
  public:
   using Answer = std::function<void(std::optional<ConsentError>)>;

@@ -1,3 +1,5 @@
+/// The service that picks rewarded videos, interstitials and banners among several ad networks.
+/// Main thread only; its events come later, never from inside a call.
 #pragma once
 
 #include <functional>
@@ -41,8 +43,6 @@ struct AdImpression {
 
 enum class BannerPosition { Top, Bottom };
 
-/// The service that picks rewarded videos, interstitials and banners among several ad networks.
-/// Main thread only; its events come later, never from inside a call.
 class MediatedAdsService {
  public:
   struct Listener {

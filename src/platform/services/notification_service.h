@@ -1,3 +1,4 @@
+/// The device's reminders, which it shows also while the game is closed. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -19,7 +20,6 @@ struct Notification {
   std::chrono::hours repeatInterval;
 };
 
-/// The device's reminders, which it shows also while the game is closed. Main thread only.
 class NotificationService {
  public:
   virtual ~NotificationService() = default;

@@ -1,3 +1,6 @@
+/// The services beyond the device, each behind an interface of this folder. `app/` fills them in
+/// before the first frame. They are only declared here, so that a change to one interface does not
+/// rebuild the whole game; include its header to call it.
 #pragma once
 
 #include <memory>
@@ -13,9 +16,6 @@ class RemoteValuesService;
 class ReviewService;
 class StoreService;
 
-/// The services beyond the device, each behind an interface of this folder. `app/` fills them in
-/// before the first frame. They are only declared here, so that a change to one interface does not
-/// rebuild the whole game; include its header to call it.
 struct OutsideServices {
   OutsideServices();
   ~OutsideServices();

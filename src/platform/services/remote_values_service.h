@@ -1,3 +1,4 @@
+/// The settings that the operators change without a release, as texts by key.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,6 @@ struct RemoteFetch {
   std::int64_t throttledUntil = 0;  // Unix seconds
 };
 
-/// The settings that the operators change without a release, as texts by key.
 class RemoteValuesService {
  public:
   virtual ~RemoteValuesService() = default;

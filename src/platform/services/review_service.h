@@ -1,3 +1,4 @@
+/// The store's review flow inside the app. Main thread only; the answers come later.
 #pragma once
 
 #include <functional>
@@ -9,7 +10,6 @@ struct ReviewInfo {
   std::string ticket;
 };
 
-/// The store's review flow inside the app. Main thread only; the answers come later.
 class ReviewService {
  public:
   virtual ~ReviewService() = default;

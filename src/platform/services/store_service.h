@@ -1,3 +1,4 @@
+/// The platform's in-app store. All products are consumable. Main thread only.
 #pragma once
 
 #include <string>
@@ -37,7 +38,6 @@ class StoreListener {
   virtual void OnPurchaseFailed(const StoreProduct& product, const std::string& description) = 0;
 };
 
-/// The platform's in-app store. All products are consumable. Main thread only.
 class StoreService {
  public:
   virtual ~StoreService() = default;

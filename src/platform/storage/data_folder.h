@@ -1,3 +1,6 @@
+/// One program's exclusive claim on a data folder. The lock is held on the folder itself, so it
+/// leaves no file behind and ends with the process. Folders that had to be made are taken away
+/// again if nothing was put in them: a refused start leaves no trace.
 #pragma once
 
 #include <filesystem>
@@ -6,9 +9,6 @@
 
 #include "platform/files.h"
 
-/// One program's exclusive claim on a data folder. The lock is held on the folder itself, so it
-/// leaves no file behind and ends with the process. Folders that had to be made are taken away
-/// again if nothing was put in them: a refused start leaves no trace.
 class DataFolder {
  public:
   /// Throws `StartupError` when the folder cannot be written or is claimed already.

@@ -1,3 +1,5 @@
+/// The SQLite file behind the preference store. It is created by the first write, not by reading.
+/// One thread at a time may use it.
 #pragma once
 
 #include <filesystem>
@@ -12,8 +14,6 @@ using Preferences = std::map<std::string, std::string, std::less<>>;
 /// New values by key; nothing stands for a deletion.
 using PreferenceChanges = std::map<std::string, std::optional<std::string>, std::less<>>;
 
-/// The SQLite file behind the preference store. It is created by the first write, not by reading.
-/// One thread at a time may use it.
 class PreferenceFile {
  public:
   explicit PreferenceFile(std::filesystem::path path) : _path(std::move(path)) {}

@@ -1,3 +1,6 @@
+/// The save: texts by key, in prefs.db. Reads come from memory. The writes between two commits
+/// reach the disk together or not at all, on a thread of their own; what the disk refuses is tried
+/// again until it is taken. Any thread may read and write, but only the main thread commits.
 #pragma once
 
 #include <condition_variable>
@@ -14,9 +17,6 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_file.h"
 
-/// The save: texts by key, in prefs.db. Reads come from memory. The writes between two commits
-/// reach the disk together or not at all, on a thread of their own; what the disk refuses is tried
-/// again until it is taken. Any thread may read and write, but only the main thread commits.
 class PreferenceStore {
  public:
   /// Throws `StartupError` when the folder or the file cannot be used. Nothing on disk changes

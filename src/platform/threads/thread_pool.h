@@ -1,3 +1,6 @@
+/// Runs jobs on worker threads, which are started as they are needed. Jobs may block on the
+/// network, so the usual limit is not the number of cores; a pool for work that only computes
+/// takes a smaller one. An exception that leaves a job is logged.
 #pragma once
 
 #include <chrono>
@@ -10,9 +13,6 @@
 #include <thread>
 #include <vector>
 
-/// Runs jobs on worker threads, which are started as they are needed. Jobs may block on the
-/// network, so the usual limit is not the number of cores; a pool for work that only computes
-/// takes a smaller one. An exception that leaves a job is logged.
 class ThreadPool {
  public:
   static constexpr std::size_t MAX_THREADS = 16;
