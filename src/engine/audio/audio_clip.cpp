@@ -1,10 +1,11 @@
+#include "engine/audio/audio_clip.h"
+
 #include <fmt/format.h>
 
 #include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_asset.h"
-#include "engine/audio/audio_source.h"
 #include "engine/audio/ogg_length.h"
 #include "engine/core/per_run.h"
 #include "platform/startup_error.h"

@@ -1,35 +1,10 @@
-/// Sound. A source keeps track of what it plays by the run's real time, so the game behaves the
-/// same with a sound device and without one.
+/// Plays clips on a node, and is silent while it is disabled. A source keeps track of what it
+/// plays by the run's real time, so the game behaves the same with a sound device and without one.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
-struct AudioAsset;
-
-/// A file of `assets/sounds/`, named without its extension. A small value; the run owns the sound.
-class AudioClip {
- public:
-  /// No sound.
-  AudioClip() = default;
-  /// Throws `StartupError`, naming the file, when it is missing or malformed.
-  explicit AudioClip(std::string_view name);
-
-  explicit operator bool() const { return _asset != nullptr; }
-  const std::string& Name() const;
-  /// In seconds.
-  float Length() const;
-  bool operator==(const AudioClip&) const = default;
-
- private:
-  friend class AudioSource;
-
-  AudioAsset* _asset = nullptr;
-};
-
-/// Silent while it is disabled.
 class AudioSource : public Component {
  public:
   AudioClip clip;
