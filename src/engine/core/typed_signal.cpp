@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr std::uint64_t REGISTERED = UINT64_MAX;
-}
-
 SignalBase::Round::Round(SignalBase& signal)
     : _signal(signal), _number(++signal._dispatchCount), _end(signal._listeners.size()) {
   ++_signal._depth;

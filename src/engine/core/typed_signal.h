@@ -30,6 +30,9 @@ class SignalBase {
  protected:
   using MethodId = std::array<std::uintptr_t, 2>;
 
+  /// The last dispatch of a listener that has not been removed: every one to come.
+  static constexpr std::uint64_t REGISTERED = UINT64_MAX;
+
   struct Listener {
     virtual ~Listener() = default;
     bool IsOrphan() const { return isGuarded && !guard; }
@@ -39,7 +42,7 @@ class SignalBase {
     Ref<const Object> guard;
     bool isGuarded = false;
     /// The number of the last dispatch that may still call it.
-    std::uint64_t lastDispatch = UINT64_MAX;
+    std::uint64_t lastDispatch = REGISTERED;
   };
 
   /// One running dispatch; while any lasts, removed listeners keep their places.

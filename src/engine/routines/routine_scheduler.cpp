@@ -2,7 +2,7 @@
 
 #include "engine/core/guarded.h"
 #include "engine/core/time.h"
-#include "engine/scene/node.h"
+#include "engine/scene/component.h"
 
 RoutineTask::RoutineTask(Routine routine, Component& host)
     : _outermost(std::move(routine)), _host(host), _hasEnded(!_outermost._frame) {
