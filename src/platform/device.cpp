@@ -53,8 +53,6 @@ Device Device::Detect() {
   device.model = FirstLine(ReadFile("/sys/class/dmi/id/product_name").value_or("PC"));
   device.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
   device.processor = ProcessorName(system.machine);
-  device.processorCount = SDL_GetCPUCount();
-  device.memoryMegabytes = SDL_GetSystemRAM();
   // The machine id is confidential, so only a digest peculiar to this game leaves here.
   device.uniqueId =
       Sha1Hex("crystalfront:" + ReadFile("/etc/machine-id").value_or("") + device.name);

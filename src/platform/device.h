@@ -11,11 +11,8 @@ struct Device {
   std::string type = "Desktop";  // "Handheld" on a phone
   std::string operatingSystem;
   std::string processor;
-  int processorCount = 0;
-  int memoryMegabytes = 0;
   std::string graphicsName = "unknown";
   std::string graphicsApi = "unknown";
-  int graphicsMegabytes = 0;
   float screenDpi = 0;               // 0 when unknown
   std::string language = "English";  // by its English name
   std::string languageCode = "en";
