@@ -3,7 +3,8 @@
 /// A routine is handed to `Component::StartRoutine` or awaited by another routine, into which its
 /// exceptions then pass. It runs at once up to its first wait, and ends when it is stopped or its
 /// host is deactivated or destroyed. Write it as a named function with arguments by value: a
-/// capturing lambda dies before its coroutine does. Waiting allocates nothing.
+/// capturing lambda dies before its coroutine does. Waiting allocates nothing, and a routine that
+/// starts after others have ended takes over their memory.
 #pragma once
 
 #include <coroutine>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/recycled.h"
 #include "engine/core/ref.h"
 
 class RoutineTask;
@@ -20,7 +22,7 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Frame = std::coroutine_handle<promise_type>;
 
-  struct promise_type {
+  struct promise_type : Recycled {
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

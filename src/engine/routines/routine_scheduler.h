@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/recycled.h"
 #include "engine/routines/routine.h"
 
 class Component;
 
 /// One started routine together with the routines it awaits.
-class RoutineTask : public Object {
+class RoutineTask : public Object, public Recycled {
  public:
   RoutineTask(Routine routine, Component& host);
 

@@ -14,9 +14,8 @@ void ChangeJob::ShowPass(double time) {
 
 // A change that throws would do so in every frame, so it ends the tween.
 void ChangeJob::Apply(float share) {
-  if (!_change) return;
   try {
-    _change(Eased(ease, share), !std::exchange(_hasBegun, true));
+    Change(Eased(ease, share), !std::exchange(_hasBegun, true));
   } catch (...) {
     LogCurrentException(Name());
     Kill();

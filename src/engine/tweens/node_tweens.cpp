@@ -7,7 +7,6 @@
 #include "engine/tweens/change_job.h"
 #include "engine/tweens/route.h"
 #include "engine/tweens/tween.h"
-#include "engine/tweens/tween_scheduler.h"
 
 namespace {
 
@@ -21,8 +20,7 @@ Tween Change(Ref<T> node, float seconds, Get get, Apply apply) {
     if (isFirst) from = std::invoke(get, *node);
     apply(*node, from, share);
   };
-  return Tween(PerRun<TweenScheduler>().Start<ChangeJob>(node, seconds, std::move(change)))
-      .SetOwner(node);
+  return Tween(StartChange(node, seconds, std::move(change))).SetOwner(node);
 }
 
 template <class T, class Value>
@@ -145,8 +143,7 @@ Tween Path(Ref<Node> node, std::vector<Vec2> points, float seconds, PathType typ
     if (isFirst) route.StartFrom(node->Position());
     node->SetPosition(route.At(share));
   };
-  return Tween(PerRun<TweenScheduler>().Start<ChangeJob>(node, seconds, std::move(travel)))
-      .SetOwner(node);
+  return Tween(StartChange(node, seconds, std::move(travel))).SetOwner(node);
 }
 
 }  // namespace tween

@@ -105,7 +105,7 @@ Sequence NewSequence(Ref<const Object> owner) {
 
 Tween DelayedCall(Ref<const Object> owner, float seconds, std::function<void()> callback,
                   TimeKind time) {
-  return Tween(PerRun<TweenScheduler>().Start<ChangeJob>(owner, seconds, nullptr))
+  return Tween(PerRun<TweenScheduler>().Start<ChangeJob>(owner, seconds))
       .UseRealTime(time == TimeKind::Real)
       .OnComplete(std::move(callback));
 }
@@ -123,7 +123,7 @@ Tween To(Ref<const Object> owner, std::function<float()> get, std::function<void
     if (isFirst) from = get();
     set(std::lerp(from, to, share));
   };
-  return Tween(PerRun<TweenScheduler>().Start<ChangeJob>(owner, seconds, std::move(change)));
+  return Tween(StartChange(owner, seconds, std::move(change)));
 }
 
 void KillAll(const Object& target) { PerRun<TweenScheduler>().KillAll(target); }

@@ -6,9 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/recycled.h"
 #include "engine/tweens/tween.h"
 
-class TweenJob : public Object {
+class TweenJob : public Object, public Recycled {
  public:
   Ease ease = Ease::OutQuad;
   double delay = 0;
