@@ -8,9 +8,10 @@ class AutoHideObj : public Component {
  public:
   float timeHide = 1;  // scaled seconds
 
-  void EndGame() { GetNode().SetActive(false); }
+  void EndGame();
 
  private:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

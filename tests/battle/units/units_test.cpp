@@ -187,6 +187,22 @@ TEST_F(UnitsTest, DelayedStunMissesTheBodysNextLifeAndAStoppedFight) {
   EXPECT_EQ(StateOf(body), StateID::Idle);
 }
 
+TEST_F(UnitsTest, PooledEffectHidesAtTheEndOfEveryBattleItIsShownIn) {
+  Node& effect = Scenes::ActiveRoot().AddChild("Effect");
+  AutoHideObj& hider = effect.Add<AutoHideObj>();
+  hider.timeHide = 10;
+  for (int showing = 0; showing < 2; ++showing) {
+    effect.SetActive(true);
+    EndBattle();
+    EXPECT_FALSE(effect.IsActive()) << "showing " << showing;
+  }
+
+  hider.SetEnabled(false);
+  effect.SetActive(true);
+  EndBattle();
+  EXPECT_TRUE(effect.IsActive()) << "a switched-off hider hid its effect";
+}
+
 TEST_F(UnitsTest, EveryThirdBlowOfAMeleeBossHitsAllNearItForHalf) {
   Place("cave_brute", THEIRS, {1, 0}, {.range = 1.2f});
   BaseCharacter& front = Place("clubman", OURS, {0, 0});
