@@ -1,6 +1,6 @@
 #include "app/media_check.h"
 
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/drawing/sprite.h"
 
 namespace {

@@ -59,5 +59,3 @@ Device Device::Detect() {
   DetectLanguage(device);
   return device;
 }
-
-void SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }

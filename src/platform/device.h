@@ -19,5 +19,3 @@ struct Device {
   std::string androidId;  // the secure setting "android_id"; empty off Android
   std::string uniqueId;   // stable on one machine, and not traceable to it
 };
-
-void SetClipboardText(const std::string& text);

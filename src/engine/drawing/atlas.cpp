@@ -156,7 +156,6 @@ void Atlas::DropSharedPagesIfFull() {
     if (page.isShared) page = {};
   }
   _shelves.clear();
-  ++_generation;
 }
 
 void Atlas::DropOldLargePages() {

@@ -54,8 +54,6 @@ class Atlas {
   bool Holds(const AtlasRegion& region) const {
     return region.serial != 0 && _pages[region.page].serial == region.serial;
   }
-  /// Changes whenever the shared pages are dropped: one check for a whole cache of glyphs.
-  unsigned Generation() const { return _generation; }
   /// Plain white, for filling.
   const AtlasRegion& White();
 
@@ -88,7 +86,6 @@ class Atlas {
   AtlasRegion _white;
   std::int64_t _frame = 0;
   unsigned _lastSerial = 0;
-  unsigned _generation = 1;
   int _sharedPageLimit = 0;
   bool _wasJustDropped = true;
 };

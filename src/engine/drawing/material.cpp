@@ -84,8 +84,6 @@ int Material::PropertyId(std::string_view name) {
   return static_cast<int>(known - PROPERTY_NAMES.begin());
 }
 
-std::string_view Material::Kind() const { return _values ? _values->kind : std::string_view(); }
-
 float Material::GetFloat(int property) const { return _values ? _values->floats.at(property) : 0; }
 
 void Material::SetFloat(int property, float value) const {

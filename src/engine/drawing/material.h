@@ -29,7 +29,6 @@ class Material {
   static int PropertyId(std::string_view name);
 
   explicit operator bool() const { return _values != nullptr; }
-  std::string_view Kind() const;
   float GetFloat(int property) const;
   void SetFloat(int property, float value) const;
   Color GetColor() const;

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "platform/device.h"
+#include "platform/clipboard.h"
 
 namespace {
 

@@ -29,7 +29,6 @@ TEST_F(AtlasTest, AScaleTweenRasterisesOnlyAFewTimes) {
 TEST_F(AtlasTest, AFullAtlasStartsOverAndSpritesComeBack) {
   AddCentered(AddSheet(), {40, 40}, "quarters");
   Atlas& atlas = Atlas::Shared();
-  const unsigned generation = atlas.Generation();
   const Bitmap filler(600, 600, GREEN);
   const AtlasRegion first = atlas.Add(filler);
   for (int i = 0; i < 60; ++i) {
@@ -38,7 +37,6 @@ TEST_F(AtlasTest, AFullAtlasStartsOverAndSpritesComeBack) {
     ASSERT_LT(PixelsHeld(), 4 * PAGE);
   }
   EXPECT_FALSE(atlas.Holds(first));
-  EXPECT_NE(atlas.Generation(), generation);
 }
 
 TEST_F(AtlasTest, LargePicturesGiveWayToEachOtherButNotWhileShown) {
