@@ -14,7 +14,7 @@ QFunnelLog::QFunnelLog(std::string funnelName, std::string action, int priority,
       priority(std::max(priority, 0)),
       action(std::move(action)),
       currentLevel(currentLevel) {
-  NoteStep(priority);
+  NoteStep(priority);  // the step as given: only the recorded priority is raised to 0
   const DateTime entered = QDataPool::Instance().GetOrSet(StepKey(0), QTime::UtcNow());
   funnelDay = QTime::DateToString(entered.ToLocal().Day());
 }
