@@ -32,6 +32,8 @@ class FeatureUnlockItem : public Component {
 
 /// Veils `control` behind a padlock, which explains itself when tapped.
 FeatureUnlockItem& LockUntilUnlocked(RectTransform& control, FeatureType type);
+/// The same for a wide button, whose caption the padlock must leave readable: it sits at the end.
+FeatureUnlockItem& LockUntilUnlockedBesideCaption(RectTransform& control, FeatureType type);
 /// The same with a cover of the caller's own, which lies over `control`.
 FeatureUnlockItem& LockWithCover(Node& control, FeatureType type, Node& cover);
 /// Shows nothing of `content` while locked. `holder` is above it in the tree and stays active.

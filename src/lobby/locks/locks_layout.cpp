@@ -4,9 +4,11 @@
 
 namespace {
 
-Node& AddVeil(RectTransform& control) {
+constexpr Vec2 PADLOCK_SIZE{76, 76};
+
+Node& AddVeil(RectTransform& control, const Placement& padlock = place::Sized(PADLOCK_SIZE)) {
   Node& veil = theme::AddPlate(control, "Lock", place::Fill(), theme::DIMMER).GetNode();
-  theme::AddIcon(veil, "Padlock", place::Sized({76, 76}), "icons/lock");
+  theme::AddIcon(veil, "Padlock", padlock, "icons/lock");
   return veil;
 }
 
@@ -20,6 +22,12 @@ Button& MakeCoverButton(Node& cover, std::string name) {
 
 FeatureUnlockItem& LockUntilUnlocked(RectTransform& control, FeatureType type) {
   return LockWithCover(control, type, AddVeil(control));
+}
+
+FeatureUnlockItem& LockUntilUnlockedBesideCaption(RectTransform& control, FeatureType type) {
+  constexpr float INSET = 10;
+  const Placement besideCaption = place::Right({-INSET - PADLOCK_SIZE.x / 2, 0}, PADLOCK_SIZE);
+  return LockWithCover(control, type, AddVeil(control, besideCaption));
 }
 
 FeatureUnlockItem& LockWithCover(Node& control, FeatureType type, Node& cover) {

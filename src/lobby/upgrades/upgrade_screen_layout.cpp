@@ -35,7 +35,7 @@ UpgradeScreen& AddUpgradeScreen(Node& parent) {
   evolve.GetNode().Add<DestinationPoint>(DestinationType::EvolveScreenButtonPoint);
   AddNotifyBadge(upgrades.GetNode(), {HandleNotifyType::UpgradeSpeed});
   AddNotifyBadge(evolve.GetNode(), {HandleNotifyType::Evolve});
-  LockUntilUnlocked(evolve.GetRect(), FeatureType::Evolve);
+  LockUntilUnlockedBesideCaption(evolve.GetRect(), FeatureType::Evolve);
   screen.tabs = {{upgrades, AddUpgradeView(views)}, {evolve, AddEvolveView(views)}};
   screen.GetNode().SetActive(false);
   return screen;
