@@ -111,8 +111,11 @@ int Atlas::OpenPage(Bitmap bitmap, bool isShared) {
 }
 
 // Clearing a whole page takes several frames' worth of page faults, so the next one is cleared
-// ahead, on a worker thread.
+// ahead, on a worker thread. One still on its way is not waited for, as it may be queued behind art
+// that takes the workers longer than clearing a page here.
 Bitmap Atlas::TakeBlankSharedPage() {
+  if (_spareSharedPage.valid() && !IsReady(_spareSharedPage))
+    return BlankPage(PAGE_SIZE, PAGE_SIZE);
   Bitmap page = _spareSharedPage.valid() ? _spareSharedPage.get() : BlankPage(PAGE_SIZE, PAGE_SIZE);
   _spareSharedPage =
       Runtime::Host().computePool.Compute([] { return BlankPage(PAGE_SIZE, PAGE_SIZE); });

@@ -1,7 +1,6 @@
 #include "engine/drawing/sprite_asset.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/core/per_run.h"
@@ -76,10 +75,6 @@ TrimmedPicture RasterizeTrimmed(std::string_view svg, Vec2 size, float scale) {
   };
   return {Atlas::Framed(Crop(whole, box.min, box.Size())),
           {toUnits(box.min.x, box.max.y), toUnits(box.max.x, box.min.y)}};
-}
-
-bool IsReady(const std::future<TrimmedPicture>& picture) {
-  return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 struct RasterPolicy {

@@ -59,3 +59,9 @@ class ThreadPool {
   std::size_t _unfinished = 0;
   bool _stopped = false;
 };
+
+/// Whether what `ThreadPool::Compute` promised has arrived, without waiting for it.
+template <class T>
+bool IsReady(const std::future<T>& result) {
+  return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}

@@ -1,8 +1,15 @@
 #include "engine/drawing/atlas.h"
 
+#include <atomic>
+#include <future>
+#include <latch>
+#include <thread>
+
 #include "engine/drawing/draw_list.h"
 #include "engine/drawing/drawing_test.h"
 #include "engine/drawing/sprite_asset.h"
+#include "engine/runtime.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -52,6 +59,26 @@ TEST_F(AtlasTest, LargePicturesGiveWayToEachOtherButNotWhileShown) {
   EXPECT_TRUE(atlas.Holds(small));
   EXPECT_TRUE(atlas.Holds(shown));
   EXPECT_LT(PixelsHeld(), PAGE + 7 * background.pixels.size());
+}
+
+// The spare page is queued behind whatever the workers already have, such as large art.
+TEST_F(AtlasTest, ANewSharedPageDoesNotWaitForBusyWorkers) {
+  std::latch release(1);
+  for (std::size_t i = 0; i < ThreadPool::MAX_THREADS; ++i) {
+    Runtime::Host().computePool.Post([&] { release.wait(); });
+  }
+  std::promise<void> added;
+  std::atomic<bool> wasStuck = false;
+  std::thread watchdog([&, hasAdded = added.get_future()] {
+    wasStuck = hasAdded.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+    release.count_down();
+  });
+  // Each takes a shelf of its own, and a page holds three shelves: at least two new pages.
+  for (int i = 0; i < 7; ++i) Atlas::Shared().Add(Bitmap(1200, 600));
+  added.set_value();
+  watchdog.join();
+  Runtime::Host().computePool.WaitIdle();
+  EXPECT_FALSE(wasStuck);
 }
 
 TEST_F(AtlasTest, APictureThatFillsItsFrameHasNoFaintEdgeAtAnyScale) {
