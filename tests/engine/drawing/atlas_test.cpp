@@ -61,6 +61,25 @@ TEST_F(AtlasTest, LargePicturesGiveWayToEachOtherButNotWhileShown) {
   EXPECT_LT(PixelsHeld(), PAGE + 7 * background.pixels.size());
 }
 
+TEST_F(AtlasTest, ARegionIsThePictureInsideItsBorderOnASharedPageAndAsAPage) {
+  for (const glm::ivec2& size : {glm::ivec2(20, 10), glm::ivec2(1300, 20)}) {
+    SCOPED_TRACE(size.x);
+    Bitmap picture(size.x, size.y, GREEN);
+    picture.At(0, 0) = RED;
+    picture.At(size.x - 1, size.y - 1) = BLUE;
+    const AtlasRegion region = Atlas::Shared().Add(picture);
+    const Bitmap& page = Atlas::Shared().Pages()[region.page].bitmap;
+    const Vec2 pageSize(page.width, page.height);
+    const glm::ivec2 first(glm::round(region.uvTopLeft * pageSize));
+    const glm::ivec2 end(glm::round(region.uvBottomRight * pageSize));
+    EXPECT_EQ(end - first, size);
+    EXPECT_EQ(page.At(first.x, first.y), RED);
+    EXPECT_EQ(page.At(first.x - 1, first.y - 1), RED);
+    EXPECT_EQ(page.At(end.x - 1, end.y - 1), BLUE);
+    EXPECT_EQ(page.At(end.x, end.y), BLUE);
+  }
+}
+
 // The spare page is queued behind whatever the workers already have, such as large art.
 TEST_F(AtlasTest, ANewSharedPageDoesNotWaitForBusyWorkers) {
   std::latch release(1);

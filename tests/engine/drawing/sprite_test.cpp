@@ -66,10 +66,12 @@ TEST_F(SpriteTest, InTheBackgroundNewArtComesLaterAndTheNearestRasterStandsInMea
   EXPECT_EQ(At(11, 11), BLACK);
 
   node.SetLocalScale(4);
+  const auto& rasters = Sprite("white").Asset()->rasters;
   EXPECT_EQ(At(39, 39), WHITE);
+  EXPECT_EQ(rasters.size(), 1);
   Runtime::Host().computePool.WaitIdle();
   EXPECT_EQ(At(39, 39), WHITE);
-  EXPECT_EQ(Sprite("white").Asset()->rasters.size(), 2);
+  EXPECT_EQ(rasters.size(), 2);
 }
 
 TEST_F(SpriteTest, ABadFileIsRefusedByName) {
