@@ -29,8 +29,9 @@ class Platform {
 
   /// The start has been accepted.
   void Begin();
-  /// Gives the newest jobs a moment to finish, then cancels all HTTP and joins the pool. Call it
-  /// before destroying anything that jobs use.
+  /// Drops the computing jobs that no thread has begun, gives the newest other jobs a moment to
+  /// finish, then cancels all HTTP and joins both pools. Call it before destroying anything that
+  /// jobs use.
   void StopWorkers();
 
   Settings settings;
