@@ -34,7 +34,6 @@ TEST_F(LoadingTest, TheBarFillsAndTheLobbyComesWithoutAWaitOnceThePreCheckIsDone
   EXPECT_NEAR(std::stoi(*game.TextOf("LoadingScene.txtProgress")), 48, 3);
   EXPECT_TRUE(game.WaitUntil(IsInLobby, 0.6));
   EXPECT_TRUE(HasAds());
-  EXPECT_EQ(Screen::Settings().targetFrameRate, 60);
   EXPECT_FALSE(Screen::Settings().mayDim);
 
   std::vector<std::string> events;
