@@ -6,8 +6,10 @@
 # Usage: tools/window_smoke_test.sh PROGRAM (crystalfront-driver must lie beside it)
 set -euo pipefail
 
+# Without -noreset the server starts over whenever its last client leaves, and a game that connects
+# at that moment finds no display.
 if [[ ${1:-} != --on-display ]]; then
-  exec xvfb-run --auto-servernum --server-args="-screen 0 600x1000x24" \
+  exec xvfb-run --auto-servernum --server-args="-screen 0 600x1000x24 -noreset" \
     "$0" --on-display "${1:?usage: $0 PROGRAM}"
 fi
 
