@@ -111,14 +111,14 @@ int Atlas::OpenPage(Bitmap bitmap, bool isShared) {
 }
 
 // Clearing a whole page takes several frames' worth of page faults, so the next one is cleared
-// ahead, on a worker thread. One still on its way is not waited for, as it may be queued behind art
-// that takes the workers longer than clearing a page here.
+// ahead, on a worker thread, before the art that waits there. One still on its way is not waited
+// for: the workers may be busy with large pictures for longer than clearing a page here takes.
 Bitmap Atlas::TakeBlankSharedPage() {
-  if (_spareSharedPage.valid() && !IsReady(_spareSharedPage))
-    return BlankPage(PAGE_SIZE, PAGE_SIZE);
+  const bool isSpareOnItsWay = _spareSharedPage.valid() && !IsReady(_spareSharedPage);
+  if (isSpareOnItsWay) return BlankPage(PAGE_SIZE, PAGE_SIZE);
   Bitmap page = _spareSharedPage.valid() ? _spareSharedPage.get() : BlankPage(PAGE_SIZE, PAGE_SIZE);
-  _spareSharedPage =
-      Runtime::Host().computePool.Compute([] { return BlankPage(PAGE_SIZE, PAGE_SIZE); });
+  _spareSharedPage = Runtime::Host().computePool.Compute(
+      [] { return BlankPage(PAGE_SIZE, PAGE_SIZE); }, ThreadPool::Turn::First);
   return page;
 }
 

@@ -14,10 +14,14 @@ void Run(std::function<void()> job) {
 
 }  // namespace
 
-void ThreadPool::Post(std::function<void()> job) {
+void ThreadPool::Post(std::function<void()> job, Turn turn) {
   const std::lock_guard lock(_mutex);
   if (_stopped) return;
-  _jobs.push_back(std::move(job));
+  if (turn == Turn::First) {
+    _jobs.push_front(std::move(job));
+  } else {
+    _jobs.push_back(std::move(job));
+  }
   _lastPost = std::chrono::steady_clock::now();
   ++_unfinished;
   if (_unfinished > _threads.size() && _threads.size() < _maxThreads) {

@@ -20,20 +20,25 @@ class ThreadPool {
   explicit ThreadPool(std::size_t maxThreads = MAX_THREADS) : _maxThreads(maxThreads) {}
   ~ThreadPool() { Stop(); }
 
+  /// Where a job joins the jobs that wait.
+  enum class Turn { Last, First };
+
   /// Any thread may post. After `Stop` the job is dropped.
-  void Post(std::function<void()> job);
+  void Post(std::function<void()> job, Turn turn = Turn::Last);
   /// Posts a job whose result, or what it throws, arrives through the future.
   template <class Job>
-  auto Compute(Job job) -> std::future<std::invoke_result_t<Job&>> {
+  auto Compute(Job job, Turn turn = Turn::Last) -> std::future<std::invoke_result_t<Job&>> {
     auto promise = std::make_shared<std::promise<std::invoke_result_t<Job&>>>();
     auto result = promise->get_future();
-    Post([promise, job = std::move(job)]() mutable {
-      try {
-        promise->set_value(job());
-      } catch (...) {
-        promise->set_exception(std::current_exception());
-      }
-    });
+    Post(
+        [promise, job = std::move(job)]() mutable {
+          try {
+            promise->set_value(job());
+          } catch (...) {
+            promise->set_exception(std::current_exception());
+          }
+        },
+        turn);
     return result;
   }
   /// Returns once no job is queued or running. Not for use inside a job.

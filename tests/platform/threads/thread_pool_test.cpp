@@ -6,6 +6,7 @@
 #include <future>
 #include <latch>
 #include <thread>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -59,4 +60,16 @@ TEST(ThreadPoolTest, AComputingPoolKeepsToItsThreadsAndCanDropWhatWaits) {
 
   EXPECT_THROW(pool.Compute([]() -> int { throw std::runtime_error("bad art"); }).get(),
                std::runtime_error);
+}
+
+TEST(ThreadPoolTest, AJobPostedFirstGoesBeforeThoseThatWait) {
+  ThreadPool pool(1);
+  std::latch release(1);
+  std::vector<int> order;
+  pool.Post([&] { release.wait(); });
+  pool.Post([&] { order.push_back(1); });
+  pool.Post([&] { order.push_back(2); }, ThreadPool::Turn::First);
+  release.count_down();
+  pool.WaitIdle();
+  EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }
