@@ -6,12 +6,7 @@
 # Usage: tools/window_smoke_test.sh PROGRAM (crystalfront-driver must lie beside it)
 set -euo pipefail
 
-# Without -noreset the server starts over whenever its last client leaves, and a game that connects
-# at that moment finds no display.
-if [[ ${1:-} != --on-display ]]; then
-  exec xvfb-run --auto-servernum --server-args="-screen 0 600x1000x24 -noreset" \
-    "$0" --on-display "${1:?usage: $0 PROGRAM}"
-fi
+source "$(dirname "$0")/test_display.sh"
 
 program=$(realpath "$2")
 scratch=$(mktemp -d)
@@ -19,8 +14,6 @@ data=$scratch/disk/data
 game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir "$scratch/disk"
-export SDL_AUDIODRIVER=none # a missing sound device is no failure
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
   echo "window smoke test: $1" >&2

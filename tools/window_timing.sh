@@ -6,18 +6,11 @@
 # Usage: tools/window_timing.sh PROGRAM (crystalfront-driver must lie beside it)
 set -euo pipefail
 
-# Without -noreset the server starts over whenever its last client leaves, and a game that connects
-# at that moment finds no display.
-if [[ ${1:-} != --on-display ]]; then
-  exec xvfb-run --auto-servernum --server-args="-screen 0 600x1000x24 -noreset" \
-    "$0" --on-display "${1:?usage: $0 PROGRAM}"
-fi
+source "$(dirname "$0")/test_display.sh"
 
 program=$(realpath "$2")
 scratch=$(mktemp -d)
 trap 'pkill -KILL -f "$program --data-dir $scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
-export SDL_AUDIODRIVER=none
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 cc -std=gnu11 -O2 -shared -fPIC -o "$scratch/probe.so" "$(dirname "$0")/window_timing/frame_probe.c" -ldl
 
