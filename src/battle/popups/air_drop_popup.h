@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/air_drops/air_drop_buff_info.h"
-#include "battle/popups/game_pause.h"
+#include "framework/time/game_pause.h"
 #include "framework/views/ui_popup.h"
 
 class Button;

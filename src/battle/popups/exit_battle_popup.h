@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "battle/popups/game_pause.h"
+#include "framework/time/game_pause.h"
 #include "framework/views/ui_popup.h"
 
 class Button;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/per_run.h"
-#include "engine/core/time.h"
 #include "engine/runtime.h"
 #include "framework/device/device_facts.h"
 #include "framework/scheduling/execute_on_main_thread.h"
@@ -67,7 +66,7 @@ void CmpWrapper::OnConsentInfoUpdated(const Outcome& error) {
 
 void CmpWrapper::LoadConsentForm() {
   if (!IsAttAllowed() || _consentCheckPassed) return PassConsentCheck();
-  Time::SetScale(0);
+  _pause.Take();
   Log::Info("[CMP] Setting time scale to 0 to wait for form completion.");
   Service().LoadForm([this](Outcome error) {
     ExecuteOnMainThread::RunOnMainThread().Enqueue([this, error] { OnLoadConsentForm(error); });
@@ -114,7 +113,7 @@ void CmpWrapper::TrySkipConsentCheck() {
 }
 
 void CmpWrapper::PassConsentCheck() {
-  Time::SetScale(1);
+  _pause.Release();
   _consentCheckPassed = true;
   _consentCheckFailed = false;
   Log::Info("[CMP] Setting time scale to 1 as consent check has been passed.");
@@ -123,7 +122,7 @@ void CmpWrapper::PassConsentCheck() {
 }
 
 void CmpWrapper::GoOnWithoutAds() {
-  Time::SetScale(1);
+  _pause.Release();
   _consentCheckFailed = true;
   Log::Warning("[CMP] No answer to the consent check; going on without ads.");
   RunContinuation();

@@ -5,11 +5,13 @@
 
 #include "framework/singletons/singleton.h"
 #include "framework/storage/setting_var.h"
+#include "framework/time/game_pause.h"
 #include "platform/services/consent_service.h"
 
 /// Asks for the player's consent to ads, once per install, and holds the game at time scale 0
 /// while the form is up. The check always ends: when it can neither pass nor be skipped, the game
-/// goes on without ads, and the next start asks again.
+/// goes on without ads, and the next start asks again. The answer may come late, in the lobby or
+/// in a battle, so the check gives back only the hold that it took itself.
 class CmpWrapper : public Singleton<CmpWrapper> {
  public:
   /// The check has passed on this install.
@@ -41,6 +43,7 @@ class CmpWrapper : public Singleton<CmpWrapper> {
   bool _consentCheckFailed = false;
   bool _finishedCheckConsentInfo = false;
   bool _hasConsentForm = false;
+  GamePause _pause;
 };
 
 /// The place of the tracking request of iOS; this build has nothing to ask.

@@ -1,18 +1,22 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "battle/control/battle_controller.h"
+#include "engine/core/time.h"
 #include "engine/drawing/screen.h"
 #include "framework/views/ui_popup.h"
 #include "lobby/loading/loading_scene.h"
 #include "lobby/loading/start_up.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
+#include "services/consent/cmp_wrapper.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
 namespace {
 
 using testing::IsSupersetOf;
+using Consent = Settings::Local::Consent;
 
 constexpr const char* REQUIRED_UPDATE = R"({"minAndroidVersion": "9.0.0"})";
 constexpr const char* OPTIONAL_UPDATE = R"({"targetAndroidVersion": "9.0.0"})";
@@ -91,6 +95,36 @@ TEST_F(LoadingTest, APreCheckThatEndsInTheLobbyStillStartsTheAds) {
   EXPECT_TRUE(HasAds());
   EXPECT_TRUE(game.CanTap("GamePlayScreen.battleBtn"));
 }
+
+struct LateConsent {
+  const char* name;
+  Settings::Local::Consent answer;
+};
+
+class LateConsentTest : public LoadingTest, public testing::WithParamInterface<LateConsent> {};
+
+TEST_P(LateConsentTest, AnAnswerThatComesInBattleLeavesTheExitPopupHoldingTheGame) {
+  Local().consent = GetParam().answer;
+  Local().remoteConfigDelay = 15;
+  StartAsVeteran();
+  Tap("GamePlayScreen.battleBtn");
+  Tap("GamePlayScreen.exitBattle");
+  game.Wait(15);
+  if (game.CanTap("LocalConsent.accept")) Tap("LocalConsent.accept");
+  const CmpWrapper& consent = CmpWrapper::Instance();
+  ASSERT_TRUE(consent.ConsentCheckPassed() || consent.ConsentCheckFailed());
+  EXPECT_EQ(Time::Scale(), 0);
+
+  Tap("ExitBattlePopup.closeBtn");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(BattleController::IsFighting());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateConsentTest,
+                         testing::Values(LateConsent{"NotRequired", Consent::NotRequired},
+                                         LateConsent{"Error", Consent::Error},
+                                         LateConsent{"Accepted", Consent::Required}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(LoadingTest, ARequiredUpdateIsShownWheneverTheAnswerComes) {
   Local().remoteConfig = {{"forceUpdateCfg", REQUIRED_UPDATE}};
