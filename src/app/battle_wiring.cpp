@@ -11,5 +11,6 @@ void ConnectModelToBattle() {
     const BattleController* battle = BattleController::Existing();
     return battle && battle->isBattle;
   };
+  links.isFighting = [] { return BattleController::Existing() && BattleController::IsFighting(); };
   links.gameSpeed = [] { return TimeController::Existing() ? TimeController::GameSpeed() : 1; };
 }

@@ -14,6 +14,7 @@ void ModelTest::SetUpRun(Runtime& run) {
 
 void ModelTest::PretendBattle(bool isRunning, float speed) {
   ModelLinks::Current().isBattle = [isRunning] { return isRunning; };
+  ModelLinks::Current().isFighting = [isRunning] { return isRunning; };
   ModelLinks::Current().gameSpeed = [speed] { return speed; };
 }
 

@@ -1,5 +1,6 @@
 #include "battle/air_drops/air_drop_flying_item.h"
 
+#include "battle/control/battle_controller.h"
 #include "battle/popups/air_drop_popup.h"
 #include "framework/pool/kr_pool.h"
 #include "framework/signals/game_signal.h"
@@ -23,6 +24,7 @@ void AirDropFlyingItem::OnSpawn(AirDropBuffs buffs, const std::vector<Vec2>& pat
 }
 
 void AirDropFlyingItem::OnPointerClick(const PointerEvent& /*event*/) {
+  if (!BattleController::IsFighting()) return;
   AirDropPopup::OpenViewAsync([buffs = _buffs](AirDropPopup& popup) { popup.ShowViews(buffs); });
   PutAway();
 }

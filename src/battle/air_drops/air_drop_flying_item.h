@@ -1,5 +1,5 @@
 /// The pooled crate that carries an offer across the battlefield. A finger holds it still, and a
-/// tap opens the offer; one that reaches the end of its path is lost.
+/// tap opens the offer while the fight is on; one that reaches the end of its path is lost.
 #pragma once
 
 #include <vector>

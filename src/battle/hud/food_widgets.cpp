@@ -1,5 +1,6 @@
 #include "battle/hud/food_widgets.h"
 
+#include "battle/control/battle_controller.h"
 #include "battle/modes/meat_status.h"
 #include "battle/screen/rewarded_ad.h"
 #include "engine/ui/button.h"
@@ -26,7 +27,9 @@ void MeatRewardButton::Offer(int food) {
   meatRewardTxt->SetText(std::to_string(food));
 }
 
-void MeatRewardButton::Pay() const { GameSignal::Battle().OnRewardFoodByAds.Dispatch(_meatValue); }
+void MeatRewardButton::Pay() const {
+  if (BattleController::IsFighting()) GameSignal::Battle().OnRewardFoodByAds.Dispatch(_meatValue);
+}
 
 void MeatAdsButton::Start() {
   meatBtn->onClick.AddListener(this, &MeatAdsButton::ShowVideoToAdsMeat);
@@ -38,6 +41,7 @@ void MeatAdsButton::ShowViews(int food) {
 }
 
 void MeatAdsButton::ShowVideoToAdsMeat() {
+  if (!BattleController::IsFighting()) return;
   ShowRewardedAd(this, "rew_add_meat", [this] { Pay(); });
 }
 

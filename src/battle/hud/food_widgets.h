@@ -21,7 +21,7 @@ class MeatProdutionUI : public Component {
   void OnDisable() override;
 };
 
-/// A button that names an amount of food and pays it.
+/// A button that names an amount of food and pays it, while the fight is on.
 class MeatRewardButton : public Component {
  public:
   Ref<Text> meatRewardTxt;

@@ -1,6 +1,7 @@
 #include "battle/popups/air_drop_popup.h"
 
 #include "battle/air_drops/air_drop_buff_stats_data.h"
+#include "battle/control/battle_controller.h"
 #include "battle/popups/buff_effect_text.h"
 #include "battle/screen/rewarded_ad.h"
 #include "engine/ui/button.h"
@@ -46,8 +47,10 @@ void AirDropPopup::ShowViews(AirDropBuffs buffs) {
   FirebaseUtils::LogEventsAPI("air_drop_click");
 }
 
+bool AirDropPopup::IsOnOffer() const { return !_claimed && BattleController::IsFighting(); }
+
 void AirDropPopup::OnClaim(int buffIndex) {
-  if (_claimed) return;
+  if (!IsOnOffer()) return;
   if (buffIndex == _buffs.back().buffIndex) {
     ClaimAfterAd("rew_air_drop_item", {buffIndex}, "air_drop_ads_claim");
   } else {
@@ -56,7 +59,7 @@ void AirDropPopup::OnClaim(int buffIndex) {
 }
 
 void AirDropPopup::ClaimAll() {
-  if (_claimed) return;
+  if (!IsOnOffer()) return;
   std::vector<int> indices;
   for (const AirDropBuffInfo& buff : _buffs) indices.push_back(buff.buffIndex);
   ClaimAfterAd("rew_air_drop_all", indices, "air_drop_ads_claim_all");
@@ -65,7 +68,7 @@ void AirDropPopup::ClaimAll() {
 void AirDropPopup::ClaimAfterAd(const std::string& placement, std::vector<int> indices,
                                 std::string event) {
   ShowRewardedAd(this, placement, [this, indices, event, offer = _offerNumber] {
-    if (!_claimed && offer == _offerNumber) Claim(indices, event);
+    if (IsOnOffer() && offer == _offerNumber) Claim(indices, event);
   });
 }
 

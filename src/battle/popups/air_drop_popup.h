@@ -1,5 +1,6 @@
 /// The offer of an air drop: one of two common buffs for nothing, the rare one for an ad, or all
-/// three for an ad. The game stands still from the end of its opening until it closes.
+/// three for an ad. The game stands still from the end of its opening until it closes. Once the
+/// battle has its result, nothing can be claimed and no ad is shown.
 #pragma once
 
 #include <functional>
@@ -50,6 +51,8 @@ class AirDropPopup : public UIPopup<AirDropPopup> {
  private:
   void Start() override;
 
+  /// Unclaimed, and the battle still undecided.
+  bool IsOnOffer() const;
   void ClaimAfterAd(const std::string& placement, std::vector<int> indices, std::string event);
   void Claim(const std::vector<int>& indices, const std::string& event);
 

@@ -27,7 +27,8 @@ void BlessingItem::Add(int count) { PlayerBoosterItemInfo().AddItem(count); }
 void BlessingItem::Use() {
   if (IsUsing()) return;
   UnlockUseBlessing();
-  if (ModelLinks::Current().isBattle()) {
+  // Once a battle has its result, its blessings have stopped; this one waits for the next battle.
+  if (ModelLinks::Current().isFighting()) {
     StartUseBlessing();
     GameSignal::Battle().OnMeatProductionFormBooster.Dispatch();
   }

@@ -32,7 +32,7 @@ class BlessingItem {
   /// Adds cards.
   void Add(int count);
 
-  /// One whole use, once it is paid for: the blessing is in use, runs at once if a battle does,
+  /// One whole use, once it is paid for: the blessing is in use, runs at once if a fight is on,
   /// and gains a card; then `BuffFormBooster::OnUpdateBooster`. Does nothing while it is in use.
   void Use();
   /// Only marks it in use.

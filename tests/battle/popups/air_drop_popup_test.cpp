@@ -125,11 +125,18 @@ TEST_F(AirDropOfferTest, APopupClosedWhileItOpensOrWhileHiddenLeavesTheTimeScale
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(AirDropOfferTest, AResultThatArrivesOverTheOfferSetsTheGameGoingAgain) {
+TEST_F(AirDropOfferTest, AnOfferOpenAtTheFallGrantsNothingAndItsResultSetsTheGameGoingAgain) {
   Launch();
+  game.Tap(CRATE);
   FellCrystal(TeamId::Player);
-  TapAndWait(CRATE);
+  game.Wait(POPUP_TIME);
   EXPECT_EQ(Time::Scale(), 0);
+  game.Tap("AirDropBuffItem.claimNormalBtn#0");
+  game.Tap("AirDropBuffItem.claimAdsBtn#2");
+  game.Tap("AirDropPopup.claimAllBtn");
+  EXPECT_THAT(Events("air_drop_normal_claim"), IsEmpty());
+  EXPECT_THAT(Ads(), IsEmpty());
+
   CollectResult();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(IsHome());
