@@ -85,5 +85,6 @@ void BlessingItem::End() {
   InitTimer();
   BoosterData::GetInstance().SettingStatusBoosterVip();
   GameSignal::UI().OnBlessingVip.Dispatch();
+  GameSignal::Battle().OnMeatProductionFormBooster.Dispatch();
   if (const auto watcher = _onComplete) watcher();
 }

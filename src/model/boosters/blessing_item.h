@@ -1,5 +1,6 @@
 /// A blessing: a bonus to food, attack or health that lasts for some battle time after each use.
-/// It stores its own time and ends itself, raising `OnBlessingVip`; views only watch.
+/// It stores its own time and ends itself, raising `OnBlessingVip`, and also
+/// `OnMeatProductionFormBooster` so that a running battle's food follows; views only watch.
 #pragma once
 
 #include <functional>

@@ -56,6 +56,23 @@ TEST_F(FoodTest, ABlessingUsedInBattleSpeedsItUpAtOnceAndOnlyOnce) {
   EXPECT_NEAR(produced, 12 * 0.18 + 10 * blessing.GetBuff(), 0.01);
 }
 
+TEST_F(FoodTest, ABlessingThatRunsOutInBattleTakesItsBonusWithIt) {
+  auto& blessings = BuffFormBooster::Instance().BoosterData().boosterItems;
+  BlessingItem& blessing = blessings.at(static_cast<int>(BoosterType::Food));
+  blessing.UnlockUseBlessing();
+  blessing.PlayerBoosterItemInfo().UpdateDurationEffect(2);
+  StartCampaign();
+  FortifyCrystals();
+  const auto produced = [] {
+    return Food() + Battle().CurrentMode().CurrentMeatStatus()->progress;
+  };
+  game.Wait(3);
+  ASSERT_FALSE(blessing.IsUsing());
+  const float before = produced();
+  game.Wait(10);
+  EXPECT_NEAR(produced() - before, 10 * Battle().CurrentMode().GetFoodProductionSpeed(), 0.01);
+}
+
 class CoinTest : public BattleTest {
  protected:
   void SetUp() override {
