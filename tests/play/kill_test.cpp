@@ -126,6 +126,40 @@ class LongKillTest : public GameTest {
   RandomSource _random{static_cast<std::uint64_t>(TestSeed())};
 };
 
+using KillTest = GameTest;
+
+TEST_F(KillTest, AWinKilledBeforeItsResultIsShownKeepsItsPlaceInTheBattleCount) {
+  constexpr int LONGEST_BATTLE = 240;  // looks, half a second apart
+  StartAsVeteran();
+  const int battles = PlayerModel::PlayerBattleCount().Value();
+  game.Quit();
+  TempDir scratch;
+  DriverProcess process(game.options, scratch.Path() / "driver.log");
+  const auto answer = [&process](const std::string& command) {
+    process.Send(command);
+    return process.NextAnswer();
+  };
+  answer("wait 5");
+  answer("tap GamePlayScreen.battleBtn");
+  const auto crystalsStanding = [&answer] {
+    const Json texts = answer("see").at("texts");
+    return std::ranges::count_if(texts, [](const Json& text) {
+      return text.at("name").get<std::string>().starts_with("HealthBar.txtCurrentHealth");
+    });
+  };
+  for (int look = 0; look < LONGEST_BATTLE && crystalsStanding() == 2; ++look) {
+    answer("tap UnitSpawnItemUI.spawnBtn#0");
+    answer("wait 0.5");
+  }
+  ASSERT_THAT(answer("see").at("popups"), testing::IsEmpty()) << "the result is not shown yet";
+  ASSERT_TRUE(process.Kill());
+
+  game.Start();
+  ReachLobby();
+  EXPECT_EQ(Progress().currentPhaseType, PhaseType::Phase_2);
+  EXPECT_EQ(PlayerModel::PlayerBattleCount().Value(), battles + 1);
+}
+
 TEST_F(LongKillTest, SummonsArePaidForAndGrantedOrNeither) {
   KillDuring(Taps({{"UIManager.tabs#2", 0.5},
                    {"StoneScreen.summonBtn_x1", 3},

@@ -70,8 +70,6 @@ void BaseGameMode::StopFight() {
   StopProduceFood();
 }
 
-/// A win is saved here rather than with the result, so that quitting while the crystal crumbles
-/// does not lose it.
 void BaseGameMode::OnCrystalFell() {
   StopFight();
   const auto& crystals = BattleController::Crystals();
@@ -79,11 +77,15 @@ void BaseGameMode::OnCrystalFell() {
   if (fallen == crystals.end()) return;
   if (!BattleController::Instance().Referee().DecideByFall(**fallen)) return;
   _victory = (*fallen)->Team() == TeamId::Enemy;
-  if (_victory) RecordVictory();
+  RecordResult();
 }
 
 void BaseGameMode::OnCrystalAnnounced(ITargetAble& crystal) {
   if (BattleController::Instance().Referee().Confirm(crystal)) OnCrystalDestroy(crystal);
+}
+
+void BaseGameMode::RecordResult() {
+  if (_victory) RecordVictory();
 }
 
 void BaseGameMode::RecordVictory() const {

@@ -74,6 +74,9 @@ class BaseGameMode : public Component {
   Vec2 GetSpawnPoint(TeamId team) const;
   static Vec2 GetSpawnGolemPoint();
 
+  /// Saves what a fall has decided, in the frame of the fall, so that a game that ends before the
+  /// result is shown keeps it.
+  virtual void RecordResult();
   void RecordVictory() const;
   /// Closes every popup and opens the one that pays the reward.
   static void ShowResult(KRNumber reward, bool isVictory, PlayerCurrencyType currency,

@@ -22,6 +22,12 @@ namespace {
 /// For each point of damage to the crystal of that enemy age.
 float CoinsPerDamage(int enemyAge) { return std::ldexp(1.f, enemyAge) + 1; }
 
+/// Won or lost; leaving does not count.
+void CountBattle() {
+  IntVar& battleCount = PlayerModel::PlayerBattleCount();
+  battleCount.SetValue(battleCount.Value() + 1);
+}
+
 }  // namespace
 
 void CampaignMode::OnEnable() {
@@ -67,14 +73,18 @@ void CampaignMode::Win() {
   if (!BattleController::Instance().Referee().Decide()) return;
   StopFight();
   RecordVictory();
+  CountBattle();
   WinBattle();
+}
+
+void CampaignMode::RecordResult() {
+  BaseGameMode::RecordResult();
+  CountBattle();
 }
 
 /// Runs for a loss too.
 void CampaignMode::WinBattle() {
   ShowResult(_coinDrop, Victory(), PlayerCurrencyType::Coin);
-  IntVar& battleCount = PlayerModel::PlayerBattleCount();
-  battleCount.SetValue(battleCount.Value() + 1);
   LogResult();
 }
 

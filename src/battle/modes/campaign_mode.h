@@ -32,6 +32,8 @@ class CampaignMode : public BaseGameMode {
   void OnEnable() override;
   void OnDisable() override;
   void OnCharacterDie(BaseCharacter& unit) override;
+  /// Counts the battle too.
+  void RecordResult() override;
   void OnCrystalDestroy(ITargetAble& /*crystal*/) override { WinBattle(); }
   void WinBattle() override;
   void ReceiveAirDropPercentGold(const AirDropBuffInfo& buff) override;

@@ -117,12 +117,13 @@ TEST_F(BattleResultTest, TheFirstFallDecidesAgainstLeavingAndAgainstASecondFall)
   EXPECT_EQ(Progress().currentPhaseType, PhaseType::Phase_1);
 }
 
-TEST_F(BattleResultTest, AWinOutlastsAQuitWhileTheCrystalCrumbles) {
+TEST_F(BattleResultTest, AWinAndItsBattleOutlastAQuitWhileTheCrystalCrumbles) {
   StartCampaign();
   FellCrystal(TeamId::Enemy);
   game.Frames();
   Restart();
   EXPECT_EQ(Progress().currentPhaseType, PhaseType::Phase_2);
+  EXPECT_EQ(BattleCount(), 1);
 }
 
 TEST_F(BattleResultTest, NothingOfOneBattleActsOnTheNext) {
@@ -140,7 +141,7 @@ TEST_F(BattleResultTest, NothingOfOneBattleActsOnTheNext) {
   StartCampaign();
   game.Wait(5);
   EXPECT_TRUE(BattleController::IsFighting());
-  EXPECT_EQ(BattleCount(), 0);
+  EXPECT_EQ(BattleCount(), 1) << "the first, at its fall";
   EXPECT_EQ(coinsArrived, 0);
   EXPECT_EQ(Reward(), 0);
   EXPECT_THAT(Root().GetAllInChildren<BaseCharacter>(Search::ActiveOnly), IsEmpty());
