@@ -3,6 +3,7 @@
 #include "battle/speed/time_controller.h"
 #include "framework/storage/damaged_entries.h"
 #include "framework/storage/encrypt_utils.h"
+#include "framework/storage/local_storage_utils.h"
 #include "lobby/navigation/ui_manager.h"
 #include "model/player/game_settings_model.h"
 #include "model/stones/gacha_data.h"
@@ -205,6 +206,21 @@ TEST_F(DamagedSaveTest, AGarbledEntryCostsNoOther) {
 
 TEST_F(DamagedSaveTest, AnEntryOfHugeNumbersCostsNoOther) {
   TryOnEachKindOfEntry(InAllFields(HUGE_NUMBERS));
+}
+
+TEST_F(DamagedSaveTest, ASpeedUpThatCouldNeverRunOutIsSetAside) {
+  StartAsNewPlayer();
+  for (const auto& [stored, isDamaged] :
+       {std::pair{R"({"timeCounter":1200.0,"isX2Speed":false})", false},
+        {R"({"timeCounter":1e12,"isX2Speed":true})", true}}) {
+    SCOPED_TRACE(stored);
+    LocalStorageUtils::SetString(TimeController::Key(), stored);
+    Restart();
+    EXPECT_EQ(TimeController::GameSpeed(), isDamaged ? 1 : 1.5f);
+    const std::string setAside = fmt::format("{}{}", TimeController::Key(), DAMAGED_SUFFIX);
+    EXPECT_EQ(LocalStorageUtils::FindString(setAside).value_or("none"),
+              isDamaged ? stored : "none");
+  }
 }
 
 using LongDamagedSaveTest = DamagedSaveTest;

@@ -15,6 +15,9 @@ namespace {
 constexpr float FAST_SPEED = 1.5f;
 constexpr float TOP_SPEED = 2;
 constexpr float COUNTDOWN_STEP = 1;  // real seconds
+/// A speed-up lasts 1200 s at most. A stored one longer than a day is damaged: counting it down by
+/// the second would take for ever, and far enough up would change nothing at all.
+constexpr float LONGEST_STORED_SPEED_UP = 24 * 60 * 60;  // seconds
 
 struct SpeedSignals {
   TypedSignal<float> onGameSpeedUp;
@@ -23,7 +26,9 @@ struct SpeedSignals {
 
 FloatVar& BaseSpeedSetting() { return GameSettingsModel::Instance().gameUnlockSpeedUp; }
 
-bool IsValid(const SaveTimeData& data) { return std::isfinite(data.timeCounter); }
+bool IsValid(const SaveTimeData& data) {
+  return std::isfinite(data.timeCounter) && data.timeCounter <= LONGEST_STORED_SPEED_UP;
+}
 
 }  // namespace
 
