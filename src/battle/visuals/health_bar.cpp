@@ -31,8 +31,10 @@ void HealthBar::UpdateHealthBar(const BaseStat& stat) {
 }
 
 void HealthBar::UpdateTextScaleFlip(float direction) {
-  const Vec2 scale = GetNode().LocalScale();
-  GetNode().SetLocalScale({std::abs(scale.x) * direction, scale.y});
+  if (!txtCurrentHealth) return;
+  Node& number = txtCurrentHealth->GetNode();
+  const Vec2 scale = number.LocalScale();
+  number.SetLocalScale({std::abs(scale.x) * direction, scale.y});
 }
 
 void HealthBar::SetTeam(TeamId team) {

@@ -21,7 +21,8 @@ class HealthBar : public Component {
   void Setup(const BaseStat& stat, bool isAutoActive, bool crystalEnemy = false);
   /// Also shows the bar.
   void UpdateHealthBar(const BaseStat& stat);
-  /// Given -1 for a mirrored owner, keeps both bar and number the right way round.
+  /// The bar is mirrored with its owner, so that it drains from the owner's front. Given -1 for a
+  /// mirrored owner, this turns the number back so that it reads.
   void UpdateTextScaleFlip(float direction);
   void SetTeam(TeamId team);
 

@@ -4,9 +4,11 @@
 #include "battle/units/skirmish_test.h"
 #include "battle/visuals/auto_hide_obj.h"
 #include "battle/visuals/health_bar.h"
+#include "battle/visuals/sprite_clipping.h"
 #include "engine/animation/rig.h"
 #include "engine/core/time.h"
 #include "engine/drawing/screen.h"
+#include "engine/ui/text.h"
 #include "platform/startup_error.h"
 
 using testing::AllOf;
@@ -133,6 +135,19 @@ TEST_F(CrystalTest, TakesThreeQuartersAndReportsOnlyWhatItHadLeft) {
   crystal.TakenDamage(KRNumber(12));
   EXPECT_TRUE(crystal.IsDie());
   EXPECT_THAT(losses, ElementsAre(9, 1));
+}
+
+TEST_F(CrystalTest, EachBarDrainsTowardItsOwnSideAndItsNumberReads) {
+  for (Crystal* crystal : {Battle().PlayerCrystal(), Battle().EnemyCrystal()}) {
+    SCOPED_TRACE(crystal->Team() == OURS ? "ours" : "theirs");
+    crystal->TakenDamage(KRNumber(40));
+    const HealthBar& bar = *crystal->healthBar;
+    const Affine fill = bar.fill->GetNode().ToWorld();
+    const float cutEnd = fill.Point({0.5f, 0}).x;  // the picture's right, cut away first
+    const float keptEnd = fill.Point({-0.5f, 0}).x;
+    EXPECT_LT(std::abs(cutEnd), std::abs(keptEnd)) << "the cut end faces the middle";
+    EXPECT_GT(bar.txtCurrentHealth->GetNode().ToWorld().Determinant(), 0);
+  }
 }
 
 TEST_F(CrystalTest, EarlyPhasesFightAWeakerEnemyCrystal) {

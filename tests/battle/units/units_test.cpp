@@ -298,7 +298,7 @@ TEST_F(UnitsTest, ArmyPassesItsOwnShootersAndFansOutIntoACalmFront) {
   EXPECT_LT(worstJitter, 0.008f) << "half a pixel";
 }
 
-TEST_F(UnitsTest, HealthBarShowsAtTheFirstHitTrailsAndIsNeverMirrored) {
+TEST_F(UnitsTest, HealthBarShowsAtTheFirstHitTrailsAndIsMirroredWithItsUnit) {
   BaseCharacter& unit = Place("clubman", THEIRS, {1, 0});
   HealthBar& bar = unit.GetHealthBar();
   EXPECT_FALSE(bar.GetNode().IsActive());
@@ -310,7 +310,7 @@ TEST_F(UnitsTest, HealthBarShowsAtTheFirstHitTrailsAndIsNeverMirrored) {
   EXPECT_NEAR(bar.fillTransition->clipRight, 0.1f, 0.04f);
   EXPECT_EQ(unit.animator->GetColor(), EntityFadingOnHit::HIT_COLOR);
   EXPECT_LT(unit.GetNode().ToWorld().Determinant(), 0);
-  EXPECT_GT(bar.fill->GetNode().ToWorld().Determinant(), 0);
+  EXPECT_LT(bar.fill->GetNode().ToWorld().Determinant(), 0) << "drains from its front";
 
   Kill(unit);
   Place("clubman", OURS, {-1, 0});
