@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/audio/audio_manager.h"
 #include "lobby/calendar/daily_reward_data.h"
 #include "lobby/calendar/daily_reward_items.h"
 
@@ -12,6 +13,7 @@ void DailyRewardPopup::Start() {
 
 void DailyRewardPopup::OnOpen() {
   UIPopupBase::OnOpen();
+  AudioManager::Instance().PlayAudio(AudioType::ButtonClick);
   ShowViews();
 }
 

@@ -1,3 +1,6 @@
+#include "battle/lobby_link.h"
+#include "engine/audio/audio_source.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/storage/local_storage_utils.h"
 #include "lobby/calendar/daily_reward_data.h"
 #include "model/stones/stone_data.h"
@@ -45,6 +48,20 @@ TEST_F(LoginCalendarTest, TheCalendarAppearsWithItsFeature) {
   EXPECT_FALSE(game.CanTap("GamePlayScreen.dailyRewardBtn"));
   PlayerModel::PlayerBattleCount().SetValue(4);
   OpenCalendar();
+  EXPECT_TRUE(IsOpen("DailyRewardPopup"));
+}
+
+TEST_F(LoginCalendarTest, TheCalendarClicksAsItOpens) {
+  StartAsVeteran();
+  const auto isClicking = [] {
+    const auto sources = AudioManager::Instance().GetNode().GetAll<AudioSource>();
+    return std::ranges::any_of(sources, [](const AudioSource* source) {
+      return source->IsPlaying() && source->clip.Name() == "button_click";
+    });
+  };
+  ASSERT_FALSE(isClicking());
+  LobbyLink::Current().openDailyRewardPopup();
+  EXPECT_TRUE(game.WaitUntil(isClicking, 0.2));
   EXPECT_TRUE(IsOpen("DailyRewardPopup"));
 }
 
