@@ -9,6 +9,7 @@
 #include "model/stones/gacha_data.h"
 #include "model/stones/stone_data.h"
 #include "platform/platform.h"
+#include "play/test_knobs.h"
 #include "services/shop/granted_purchases.h"
 #include "support/game_test.h"
 
@@ -80,6 +81,8 @@ Damage InOneFieldAtATime(Absurdity absurdity) {
 
 class DamagedSaveTest : public GameTest {
  protected:
+  DamagedSaveTest() { game.options.seed = TestSeed(); }
+
   void TryOnEachKindOfEntry(const Damage& damage) {
     StartWithEveryKindOfEntry();
     const Preferences sound = Stored();
