@@ -19,6 +19,8 @@ namespace {
 constexpr Margins POPUP_BODY{64, 116, 64, 80};
 /// How much narrower than its panel a ribbon is, which leaves the corner to the close button.
 constexpr float RIBBON_INSET = 180;
+/// Of the screen's height, from the top: the title art's logo and a little air below it.
+constexpr float TITLE_LOGO_SHARE = 0.33f;
 
 UIScaleAnimation& AddScaleAnimation(Node& view, RectTransform& content) {
   auto& animation = view.Add<UIScaleAnimation>();
@@ -69,6 +71,11 @@ PopupFrame AddPopupFrame(UIPopupBase& popup, const PopupLook& look) {
     frame.outsideBtn = dimmer.Add<Button>();
   }
   return frame;
+}
+
+Placement BelowTitleLogo(Vec2 size) {
+  const Vec2 middle{0.5f, (1 - TITLE_LOGO_SHARE) / 2};
+  return {.anchorMin = middle, .anchorMax = middle, .sizeDelta = size};
 }
 
 RectTransform& AddBarePopupFrame(UIPopupBase& popup) {

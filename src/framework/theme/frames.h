@@ -43,6 +43,10 @@ struct PopupFrame {
 
 /// A dimmer and a centred panel that pops in.
 PopupFrame AddPopupFrame(UIPopupBase& popup, const PopupLook& look);
+/// Where a panel of `size` stands over the first scene's title art: in the middle of the part that
+/// the logo leaves free, so that the logo stays whole. The logo takes the same share of every
+/// screen from 9:21 to 3:4.
+Placement BelowTitleLogo(Vec2 size);
 /// For a popup without a panel: a dimmer, and the returned 1080x1920 rectangle that pops in.
 RectTransform& AddBarePopupFrame(UIPopupBase& popup);
 

@@ -50,7 +50,7 @@ void LayOut(Node& root) {
   auto& popup = root.Add<Popup>();
   RectTransform& canvas = AddCanvas(root, "Canvas", CANVAS_LAYER);
   theme::AddDimmer(canvas, "Dimmer");
-  RectTransform& panel = theme::AddPanel(canvas, "Panel", place::Sized(PANEL_SIZE));
+  RectTransform& panel = theme::AddPanel(canvas, "Panel", theme::BelowTitleLogo(PANEL_SIZE));
   theme::AddGlow(panel, "Glow", place::Top({0, -50}, {400, 400}));
   theme::AddIcon(panel, "Icon", place::Top({0, -110}, {280, 280}), "app_icon");
   popup.textTitle = theme::AddLabel(panel, NameOf("textTitle"), place::TopBand(440, 170, 80),

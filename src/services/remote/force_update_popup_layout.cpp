@@ -1,13 +1,20 @@
 #include "framework/theme/theme.h"
 #include "services/remote/force_update_popup.h"
 
+namespace {
+
+constexpr Vec2 PANEL_SIZE{920, 880};
+
+}  // namespace
+
 ForceUpdatePopup& AddForceUpdatePopup(RectTransform& canvas) {
   RectTransform& root = canvas.AddRect("ForceUpdatePopup", place::Fill());
   root.SetActive(false);
   auto& popup = root.Add<ForceUpdatePopup>();
-  RectTransform& body =
-      theme::AddPopupFrame(popup, {.title = "New Version", .size = {920, 880}, .closeName = ""})
-          .body;
+  const theme::PopupFrame frame =
+      theme::AddPopupFrame(popup, {.title = "New Version", .size = PANEL_SIZE, .closeName = ""});
+  frame.panel.SetPlacement(theme::BelowTitleLogo(PANEL_SIZE));
+  RectTransform& body = frame.body;
 
   theme::AddIcon(body, "Picture", place::Top({0, -10}, {260, 260}), "icons/update");
   const Placement message = place::TopBand(290, 210, 20);
