@@ -20,6 +20,7 @@ constexpr std::string_view UNIT_CARD = "UnitSpawnItemUI.spawnBtn";
 
 /// Parts of the names of the controls that lead toward the home tab, the surest first.
 constexpr std::string_view WAYS_ON[] = {"LocalConsent.accept",
+                                        "LocalConsent.confirm",
                                         "LocalAd.close",
                                         "LocalStore.cancel",
                                         "ExitBattlePopup.yesBtn",

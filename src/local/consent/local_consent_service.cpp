@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "local/consent/local_consent.h"
 #include "local/local_answers.h"
+#include "platform/json/json_record.h"
 #include "platform/platform.h"
 
 namespace {
@@ -33,9 +34,13 @@ void LocalConsentService::LoadForm(Answer onLoaded) {
 }
 
 void LocalConsentService::ShowForm(Answer onDismissed) {
-  LocalConsent::Ask([this, onDismissed] {
+  LocalConsent::Ask([this, onDismissed](std::string_view answer, ConsentChoices choices) {
+    // As with a real form, consent counts as obtained whatever the player chose; the choices
+    // themselves are for the ad networks.
     _status = ConsentStatus::Obtained;
-    Runtime::Host().outbox.Append("consent", "accepted");
+    Runtime::Host().outbox.Append(
+        "consent", answer,
+        {{"personalisedAds", choices.personalisedAds}, {"measurement", choices.measurement}});
     LocalAnswers::OnMainThread([onDismissed] { onDismissed(std::nullopt); });
   });
 }

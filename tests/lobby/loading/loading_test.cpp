@@ -59,6 +59,42 @@ TEST_F(LoadingTest, TheConsentFormHoldsTheLoadAndIsAskedOnlyOnce) {
   EXPECT_TRUE(HasAds());
 }
 
+TEST_F(LoadingTest, EveryAnswerOfTheConsentFormLeadsIntoTheGameAndIsRemembered) {
+  Local().consent = Settings::Local::Consent::Required;
+  const struct {
+    std::vector<const char*> taps;
+    const char* answer;
+    bool personalisedAds;
+    bool measurement;
+  } cases[] = {
+      {{"LocalConsent.accept"}, "accepted", true, true},
+      {{"LocalConsent.decline"}, "declined", false, false},
+      {{"LocalConsent.manage", "LocalConsent.measurement", "LocalConsent.confirm"},
+       "chosen",
+       false,
+       true},
+      {{"LocalConsent.manage", "LocalConsent.personalisedAds", "LocalConsent.back",
+        "LocalConsent.decline"},
+       "declined",
+       false,
+       false},
+  };
+  for (const auto& [taps, answer, personalisedAds, measurement] : cases) {
+    const TempDir install;
+    game.options.dataDir = install.Path();
+    game.Start();
+    game.Wait(1);
+    for (const char* control : taps) game.Tap(control);
+    EXPECT_TRUE(game.WaitUntil([] { return IsInLobby() && HasAds(); }, 2)) << answer;
+    EXPECT_TRUE(CmpWrapper::IsGdprShown().Value());
+    const Json given = game.Outbox("consent").at(0);
+    EXPECT_EQ(given.at("name"), answer);
+    EXPECT_EQ(given.at("params"),
+              Json({{"personalisedAds", personalisedAds}, {"measurement", measurement}}));
+    game.Quit();
+  }
+}
+
 TEST_F(LoadingTest, ARequiredUpdateKeepsThePlayerOut) {
   Local().remoteConfig = {{"forceUpdateCfg", REQUIRED_UPDATE}};
   game.Start();
