@@ -7,11 +7,12 @@
 #include "local/attribution/local_advertising_id.h"
 #include "local/attribution/local_attribution.h"
 #include "local/consent/local_consent_service.h"
+#include "local/links/local_url_opener.h"
 #include "local/local_analytics.h"
 #include "local/local_answers.h"
 #include "local/local_notifications.h"
 #include "local/local_remote_values.h"
-#include "local/local_review.h"
+#include "local/review/local_review_service.h"
 #include "local/store/local_store_service.h"
 #include "platform/platform.h"
 
@@ -20,7 +21,9 @@ void InstallLocalServices() {
   answers.Add<LocalAnswers>();
   Scenes::Keep(answers);
 
-  OutsideServices& services = Runtime::Host().services;
+  Platform& host = Runtime::Host();
+  host.urlOpener = std::make_unique<LocalUrlOpener>(std::move(host.urlOpener));
+  OutsideServices& services = host.services;
   services.advertisingId = std::make_unique<LocalAdvertisingId>();
   services.analytics = std::make_unique<LocalAnalytics>();
   services.appOpenAds = std::make_unique<LocalAppOpenAds>();
@@ -29,6 +32,6 @@ void InstallLocalServices() {
   services.mediatedAds = std::make_unique<LocalMediatedAds>();
   services.notifications = std::make_unique<LocalNotifications>();
   services.remoteValues = std::make_unique<LocalRemoteValues>();
-  services.review = std::make_unique<LocalReview>();
+  services.review = std::make_unique<LocalReviewService>();
   services.store = std::make_unique<LocalStoreService>();
 }

@@ -6,6 +6,7 @@
 #include "framework/widgets/custom_select_button.h"
 #include "lobby/settings/rate_us_popup.h"
 #include "lobby/settings/setting_popup.h"
+#include "local/local_notice.h"
 #include "model/player/game_settings_model.h"
 #include "services/remote/q_remote.h"
 #include "support/game_test.h"
@@ -13,6 +14,8 @@
 namespace {
 
 using testing::ElementsAre;
+
+constexpr const char* STORE_PAGE = "market://details?id=com.example.crystalfront";
 
 class SettingsTest : public GameTest {
  protected:
@@ -36,6 +39,19 @@ class SettingsTest : public GameTest {
   void AskForRating() {
     LobbyLink::Current().openRateUsPopup();
     game.Wait(1);
+  }
+
+  /// Taps the test sheet of that class, or waits for it to close by itself.
+  void SitThrough(const std::string& sheet, bool isTapped) {
+    const std::string close = sheet + ".close";
+    if (isTapped) {
+      Tap(close);
+    } else {
+      game.Wait(LocalNotice::DURATION - 1);
+      EXPECT_TRUE(game.CanTap(close)) << sheet << " closed too early";
+      game.Wait(2);
+    }
+    EXPECT_FALSE(game.CanTap(close)) << sheet << " stayed";
   }
 };
 
@@ -66,11 +82,33 @@ TEST_F(SettingsTest, TheLinksOpenTheirPagesAndPrivacyNeedsAnAddress) {
   Restart();
   Tap("UIManager.settingBtn");
   Tap("SettingPopup.rateUsBtn");
+  EXPECT_EQ(game.TextOf("LocalLink.address"), STORE_PAGE) << "the desktop has no store to open";
+  Tap("LocalLink.close");
   Tap("SettingPopup.privacyBtn");
+  EXPECT_EQ(game.TextOf("LocalLink.address"), std::nullopt);
   std::vector<std::string> urls;
   for (const Json& line : game.Outbox("url")) urls.push_back(line.at("params").at("url"));
-  EXPECT_THAT(urls, ElementsAre("market://details?id=com.example.crystalfront",
-                                "https://localhost/privacy-policy.html"));
+  EXPECT_THAT(urls, ElementsAre("https://localhost/privacy-policy.html"));
+}
+
+TEST_F(SettingsTest, TheStorePageAndTheReviewEachShowASheetThatClosesByItselfOrAtATap) {
+  StartAsVeteran();
+  for (const bool isTapped : {false, true}) {
+    Tap("UIManager.settingBtn");
+    Tap("SettingPopup.rateUsBtn");
+    EXPECT_EQ(game.TextOf("LocalLink.address"), STORE_PAGE);
+    SitThrough("LocalLink", isTapped);
+    Tap("SettingPopup.closeBtn");
+
+    Stored().userRated.SetValue(false);
+    AskForRating();
+    Tap("RateUsPopup.rateUsBtn");
+    EXPECT_EQ(game.TextOf("LocalReview.title"), "Test review");
+    EXPECT_FALSE(Stored().userRated.Value()) << "the review goes on until its sheet closes";
+    SitThrough("LocalReview", isTapped);
+    EXPECT_FALSE(IsOpen("RateUsPopup"));
+    EXPECT_TRUE(Stored().userRated.Value());
+  }
 }
 
 TEST_F(SettingsTest, AWaveVariantChangesTheHomeTabUntilTheNextStart) {
@@ -126,6 +164,7 @@ TEST_F(SettingsTest, AGoodRatingCountsOnlyWhenTheStoreCompletesItsReview) {
   Tap("RateUsPopup.startBtns#3");
   game.Tap("RateUsPopup.rateUsBtn");
   Tap("RateUsPopup.rateUsBtn");
+  Tap("LocalReview.close");
   EXPECT_FALSE(IsOpen("RateUsPopup"));
   EXPECT_EQ(game.Outbox("review").size(), 1u) << "a double tap starts one review";
   EXPECT_TRUE(Stored().userRated.Value());

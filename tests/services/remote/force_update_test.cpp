@@ -38,7 +38,7 @@ TEST_F(ForceUpdateTest, ARequiredUpdateLeadsOnlyToTheStore) {
   EXPECT_FALSE(game.CanTap("ForceUpdatePopup.cancelBtn"));
   game.Tap("ForceUpdatePopup.okBtn");
   game.Wait(1);
-  EXPECT_EQ(OpenedUrl(), "market://details?id=com.example.crystalfront");
+  EXPECT_EQ(game.TextOf("LocalLink.address"), "market://details?id=com.example.crystalfront");
   EXPECT_TRUE(Popup().GetNode().IsActive());
 }
 

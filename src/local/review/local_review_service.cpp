@@ -1,7 +1,8 @@
-#include "local/local_review.h"
+#include "local/review/local_review_service.h"
 
 #include "engine/runtime.h"
 #include "local/local_answers.h"
+#include "local/review/local_review.h"
 #include "platform/platform.h"
 
 namespace {
@@ -10,12 +11,13 @@ bool IsWorking() { return Runtime::Host().settings.local.review == Settings::Loc
 
 }  // namespace
 
-void LocalReview::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> onDone) {
+void LocalReviewService::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> onDone) {
   const auto info = IsWorking() ? std::optional(ReviewInfo{"local"}) : std::nullopt;
   LocalAnswers::OnMainThread([onDone, info] { onDone(info); }, LocalAnswers::LATENCY);
 }
 
-void LocalReview::LaunchReviewFlow(const ReviewInfo& /*info*/, std::function<void(bool)> onDone) {
+void LocalReviewService::LaunchReviewFlow(const ReviewInfo& /*info*/,
+                                          std::function<void(bool)> onDone) {
   Runtime::Host().outbox.Append("review", "launch");
-  LocalAnswers::OnMainThread([onDone] { onDone(IsWorking()); }, LocalAnswers::LATENCY);
+  LocalReview::Launch([onDone] { LocalAnswers::OnMainThread([onDone] { onDone(IsWorking()); }); });
 }
