@@ -9,7 +9,8 @@ class Button;
 class Image;
 
 /// Base of the small sheets that only tell the player something, as a phone's own sheet would. One
-/// closes by itself once its bar has run down, or at a tap anywhere, and then says so.
+/// closes by itself once its bar has run down, or at a tap anywhere, and then lets whatever showed
+/// it go on.
 class LocalNotice : public LocalScreen {
  public:
   static constexpr double DURATION = 3;  // seconds
