@@ -1,4 +1,6 @@
-// Prints play time and battles per age. CRYSTALFRONT_SEED plays with another seed.
+// Prints play time, battles, wins and runs of losses for each timeline and each age.
+// CRYSTALFRONT_SEED plays with another seed, and CRYSTALFRONT_TIMELINES plays through that many
+// timelines in the test of the later ones.
 
 #include <fmt/format.h>
 
@@ -24,7 +26,7 @@ constexpr int MOST_LOSSES_IN_A_ROW = 15;
 constexpr double SITTING = 15 * MINUTE;
 constexpr int SITTINGS_PER_DAY = 2;
 
-struct AgeRecord {
+struct Record {
   double seconds = 0;
   int battles = 0;
   int wins = 0;
@@ -37,28 +39,47 @@ struct AgeRecord {
     lossRun = result.isWon ? 0 : lossRun + 1;
     longestLossRun = std::max(longestLossRun, lossRun);
   }
+  int WonPercent() const { return battles == 0 ? 0 : 100 * wins / battles; }
+};
+
+struct TimelineRecord {
+  /// A run of losses goes on from one age to the next.
+  Record whole;
+  std::array<Record, PlayerAgeInfo::AGE_COUNT + 1> ages;
 };
 
 class LongPlayThroughTest : public GameTest {
  protected:
-  void PlayFirstTimeline() {
-    for (int sitting = 1; Progress().currentTimeline == 0 && playTime < TIMELINE_LIMIT; ++sitting) {
-      while (Progress().currentTimeline == 0 && playTime < sitting * SITTING) PlayRound();
-      TakeABreak(sitting % SITTINGS_PER_DAY == 0 ? DAY : MINUTE);
+  /// In sittings of a quarter of an hour, two a day, until it travels to that timeline.
+  void PlayUntilTimeline(int timeline) {
+    const double limit = playTime + (timeline - Progress().currentTimeline) * TIMELINE_LIMIT;
+    const auto isPlaying = [&] {
+      return Progress().currentTimeline < timeline && playTime < limit;
+    };
+    while (isPlaying()) {
+      ++sittings;
+      while (isPlaying() && playTime < sittings * SITTING) PlayRound();
+      TakeABreak(sittings % SITTINGS_PER_DAY == 0 ? DAY : MINUTE);
     }
   }
 
   void PlayRound() {
     const double start = Time::RealSinceStartup();
-    AgeRecord& age = ages.at(Progress().currentUnlockAge);
+    const int timeline = Progress().currentTimeline;
+    if (timeline >= static_cast<int>(timelines.size())) timelines.resize(timeline + 1);
+    TimelineRecord& record = timelines[timeline];
+    Record& age = record.ages.at(Progress().currentUnlockAge);
     const FightResult result = player.FightCampaign();
     age.Count(result);
+    record.whole.Count(result);
     player.CollectGifts();
     player.SummonStones();
     player.SpendCoins();
     if (mayEnterDungeon) VisitDungeon();
-    age.seconds += Time::RealSinceStartup() - start;
-    playTime += Time::RealSinceStartup() - start;
+    const double seconds = Time::RealSinceStartup() - start;
+    age.seconds += seconds;
+    record.whole.seconds += seconds;
+    playTime += seconds;
   }
 
   void VisitDungeon() {
@@ -111,12 +132,18 @@ class LongPlayThroughTest : public GameTest {
   }
 
   void PrintRecords() const {
-    fmt::print("age  minutes  battles  won  longest run of losses\n");
-    for (int number = 1; const AgeRecord& age : ages) {
-      fmt::print("{:3}  {:7.0f}  {:7}  {:3}  {:3}\n", number++, age.seconds / MINUTE, age.battles,
-                 age.wins, age.longestLossRun);
+    const auto print = [](std::string_view name, const Record& record) {
+      fmt::print("{:>8}  {:7.0f}  {:7}  {:4}  {:4} %  {:3}\n", name, record.seconds / MINUTE,
+                 record.battles, record.wins, record.WonPercent(), record.longestLossRun);
+    };
+    fmt::print("   age    minutes  battles  won  share  longest run of losses\n");
+    for (int number = 1; const TimelineRecord& timeline : timelines) {
+      for (int age = 1; const Record& record : timeline.ages) {
+        print(fmt::format("{}-{}", number, age++), record);
+      }
+      print(fmt::format("{}", number++), timeline.whole);
     }
-    fmt::print("all  {:7.0f}; {} of {} dungeon fights won\n", playTime / MINUTE,
+    fmt::print("{:>8}  {:7.0f}; {} of {} dungeon fights won\n", "all", playTime / MINUTE,
                std::ranges::count(dungeon, true, &FightResult::isWon), dungeon.size());
   }
 
@@ -136,9 +163,11 @@ class LongPlayThroughTest : public GameTest {
   }
 
   SimplePlayer player{game};
-  std::array<AgeRecord, PlayerAgeInfo::AGE_COUNT + 1> ages;
+  /// By timeline, from the first.
+  std::vector<TimelineRecord> timelines;
   std::vector<FightResult> dungeon;
   double playTime = 0;  // seconds
+  int sittings = 0;
   bool mayEnterDungeon = true;
 };
 
@@ -146,12 +175,13 @@ TEST_F(LongPlayThroughTest, ANewPlayerReachesTheSecondTimelineAndSeesEverythingO
   // Each restart adds one to the seed.
   game.options.seed = 1 + 1000 * TestSeed();
   StartAsNewPlayer();
-  PlayFirstTimeline();
+  PlayUntilTimeline(1);
   PrintRecords();
 
   ASSERT_EQ(Progress().currentTimeline, 1);
-  EXPECT_LT(ages.front().seconds, FIRST_EVOLVE_LIMIT);
-  for (const AgeRecord& age : ages) EXPECT_LE(age.longestLossRun, MOST_LOSSES_IN_A_ROW);
+  const TimelineRecord& first = timelines.front();
+  EXPECT_LT(first.ages.front().seconds, FIRST_EVOLVE_LIMIT);
+  for (const Record& age : first.ages) EXPECT_LE(age.longestLossRun, MOST_LOSSES_IN_A_ROW);
   ASSERT_FALSE(dungeon.empty());
   EXPECT_TRUE(dungeon.front().isWon);
 
@@ -163,6 +193,40 @@ TEST_F(LongPlayThroughTest, ANewPlayerReachesTheSecondTimelineAndSeesEverythingO
   TourTheLobby();
   TourTheBattle();
   ExpectEveryPopupAndTutorialSeen();
+}
+
+TEST_F(LongPlayThroughTest, EveryLaterTimelineStaysAFight) {
+  constexpr double SHORTEST_AGE = 5 * MINUTE;
+  constexpr double SHORTEST_TIMELINE = 45 * MINUTE;
+  constexpr double LONGEST_TIMELINE = 90 * MINUTE;
+  constexpr int FEWEST_WON = 50;  // percent
+  constexpr int MOST_WON = 70;
+  constexpr double FIRST_TIMELINE_SHORTEST = 55 * MINUTE;
+  constexpr int FIRST_TIMELINE_MOST_WON = 72;
+  const int timelineCount = Knob("CRYSTALFRONT_TIMELINES", 3);
+  game.options.seed = 2 + 1000 * TestSeed();
+  StartAsNewPlayer();
+  PlayUntilTimeline(timelineCount);
+  PrintRecords();
+
+  ASSERT_EQ(Progress().currentTimeline, timelineCount);
+  const Record& first = timelines.front().whole;
+  EXPECT_GE(first.seconds, FIRST_TIMELINE_SHORTEST);
+  EXPECT_LE(first.seconds, LONGEST_TIMELINE);
+  EXPECT_LE(first.WonPercent(), FIRST_TIMELINE_MOST_WON);
+  for (int timeline = 1; timeline < timelineCount; ++timeline) {
+    SCOPED_TRACE(fmt::format("timeline {}", timeline + 1));
+    const Record& whole = timelines.at(timeline).whole;
+    EXPECT_GE(whole.seconds, SHORTEST_TIMELINE);
+    EXPECT_LE(whole.seconds, LONGEST_TIMELINE);
+    EXPECT_GE(whole.WonPercent(), FEWEST_WON);
+    EXPECT_LE(whole.WonPercent(), MOST_WON);
+    EXPECT_LE(whole.longestLossRun, MOST_LOSSES_IN_A_ROW);
+    for (const Record& age : timelines.at(timeline).ages) {
+      EXPECT_GT(age.battles, 0) << "no age is skipped";
+      EXPECT_GE(age.seconds, SHORTEST_AGE);
+    }
+  }
 }
 
 }  // namespace
