@@ -20,9 +20,10 @@ namespace {
 
 constexpr const char* REACH_LOBBY = "wait 3\ntap LocalConsent.accept\nwait 5\n";
 
+/// Waits for the first enemy before sending anyone, so that both sides are on the field.
 std::string Battle() {
-  std::string commands = "wait 6\ntap GamePlayScreen.battleBtn\n";
-  for (int i = 0; i < 15; ++i) commands += "wait 2\ntap UnitSpawnItemUI.spawnBtn#0\nsee\n";
+  std::string commands = "wait 6\ntap GamePlayScreen.battleBtn\nwait 30\n";
+  for (int i = 0; i < 10; ++i) commands += "wait 2\ntap UnitSpawnItemUI.spawnBtn#0\nsee\n";
   return commands;
 }
 

@@ -135,6 +135,17 @@ class Fighter {
   int _glances = 0;
 };
 
+}  // namespace
+
+FightResult Fight(Hands& hands) {
+  Fighter fighter(hands);
+  return PlayOut(hands, [&] { fighter.Glance(); });
+}
+
+FightResult StandBy(Hands& hands) {
+  return PlayOut(hands, [] {});
+}
+
 FightResult PlayOut(Hands& hands, const std::function<void()>& glance) {
   const double start = Time::RealSinceStartup();
   FightResult result;
@@ -150,15 +161,4 @@ FightResult PlayOut(Hands& hands, const std::function<void()>& glance) {
                       .value_or(hands.Amount("EndGamePopup.leafCollectTxt").value_or(0));
   hands.ClearScreen();
   return result;
-}
-
-}  // namespace
-
-FightResult Fight(Hands& hands) {
-  Fighter fighter(hands);
-  return PlayOut(hands, [&] { fighter.Glance(); });
-}
-
-FightResult StandBy(Hands& hands) {
-  return PlayOut(hands, [] {});
 }

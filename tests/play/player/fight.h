@@ -2,6 +2,8 @@
 /// crates, and uses skills when enemies are about. It looks at the screen twice a second.
 #pragma once
 
+#include <functional>
+
 class Hands;
 
 struct FightResult {
@@ -15,3 +17,5 @@ struct FightResult {
 FightResult Fight(Hands& hands);
 /// Only watches it.
 FightResult StandBy(Hands& hands);
+/// Plays it out with `glance` twice a second, and collects its reward.
+FightResult PlayOut(Hands& hands, const std::function<void()>& glance);

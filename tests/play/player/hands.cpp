@@ -7,6 +7,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/numbers/kr_number.h"
+#include "lobby/navigation/ui_manager.h"
 #include "play/driver/driver.h"
 #include "play/driver/sight.h"
 
@@ -70,6 +71,12 @@ bool Hands::FollowHint() {
   game.Tap(PointedAtPixel().value_or(*pixel));
   game.Wait(SETTLE_TIME);
   return true;
+}
+
+void Hands::FollowTutorial() {
+  if (!PointedAtPixel()) return;
+  while (FollowHint()) ClearScreen();
+  OpenTab(UIManager::HOME);
 }
 
 void Hands::Await(std::string_view control) {

@@ -38,6 +38,8 @@ class Hands {
 
   /// Taps the control that a tutorial points at, if there is one.
   bool FollowHint();
+  /// Follows the tutorial that is on show to its end, and comes back to the home tab.
+  void FollowTutorial();
   /// Sits through ads until the control can be tapped.
   void Await(std::string_view control);
   /// Sits through ads and closes popups until none is left.

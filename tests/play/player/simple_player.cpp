@@ -28,7 +28,7 @@ FightResult SimplePlayer::FightCampaign() {
   if (!hands.FollowHint()) hands.Tap("GamePlayScreen.battleBtn");
   const FightResult result = Fight(hands);
   _isReadyToTravel = isLast && result.isWon;
-  FollowTutorial();
+  hands.FollowTutorial();
   return result;
 }
 
@@ -42,14 +42,8 @@ std::vector<FightResult> SimplePlayer::FightDungeon() {
     if (!results.back().isWon) break;
   }
   hands.OpenTab(UIManager::HOME);
-  FollowTutorial();
+  hands.FollowTutorial();
   return results;
-}
-
-void SimplePlayer::FollowTutorial() {
-  if (!PointedAtPixel()) return;
-  while (hands.FollowHint()) hands.ClearScreen();
-  hands.OpenTab(UIManager::HOME);
 }
 
 void SimplePlayer::CollectGifts() {
@@ -121,7 +115,7 @@ std::optional<double> SimplePlayer::Evolve() {
     hands.game.Wait(TRAVEL_TIME);
   const std::optional<double> price = hands.Amount("EvolveView.evolvePriceTxt");
   if (!price || Coins() < *price || !Buy("EvolveView.evolveBtn")) return price;
-  FollowTutorial();
+  hands.FollowTutorial();
   hands.OpenTab(UIManager::UPGRADES);
   return Evolve();
 }

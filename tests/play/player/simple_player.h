@@ -24,7 +24,6 @@ class SimplePlayer {
   void SpendCoins();
 
  private:
-  void FollowTutorial();
   void ClaimAll(std::string_view opener, std::initializer_list<std::string_view> buttons);
   void UpgradeStones();
   double Coins() const;
