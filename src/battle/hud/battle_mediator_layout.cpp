@@ -41,7 +41,7 @@ void AddDoubleBuffView(Node& parent, AirDropBuffType type, const Placement& plac
 
 void AddCoinCounter(Node& parent) {
   const float top = theme::HEADER_HEIGHT + 186;
-  RectTransform& root = parent.AddRect("BattleCoinCollectUI", place::Top({12, -top}, {280, 122}));
+  RectTransform& root = parent.AddRect("BattleCoinCollectUI", place::Top({12, -top}, {300, 136}));
   auto& counter = root.Add<BattleCoinCollectUI>();
   theme::AddPlate(root, "Shade", place::Fill({8, 20, 8, 0}), theme::NIGHT.WithAlpha(0.55f));
   const theme::Amount pill =
@@ -49,8 +49,8 @@ void AddCoinCounter(Node& parent) {
                            place::TopBand(0, theme::PILL_HEIGHT), theme::COIN);
   pill.icon.GetNode().Add<DestinationPoint>(DestinationType::BattleCoinPoint);
   counter.coinCollectTxt = pill.text;
-  counter.coinMulTxt = theme::AddLabel(root, "BattleCoinCollectUI.coinMulTxt",
-                                       place::BottomBand(6, 40, 16), "", theme::SMALL);
+  counter.coinMulTxt =
+      theme::AddLabel(root, "BattleCoinCollectUI.coinMulTxt", place::BottomBand(6, 52, 14), "");
   AddDoubleBuffView(pill.root, AirDropBuffType::GoldEarnX2, place::Right({104, -2}, {100, 84}));
 }
 
@@ -152,9 +152,8 @@ GameSpeedButton& AddSpeedButton(Node& parent) {
                             PulseClip(GameSpeedButton::RUNNING_CLIP, icon, 0.16f, 0.45f)};
   speed.speedTxt = theme::AddLabel(node, "GameSpeedButton.speedTxt", place::Fill({94, 12, 22, 28}),
                                    "", theme::LABEL.Sized(50));
-  speed.speedUpDescriptionTxt =
-      theme::AddLabel(node, "GameSpeedButton.speedUpDescriptionTxt", place::TopBand(-44, 42), "",
-                      theme::SMALL.Colored(theme::GREEN));
+  speed.speedUpDescriptionTxt = theme::AddLabel(node, "GameSpeedButton.speedUpDescriptionTxt",
+                                                place::Top({0, 58}, {300, 54}), "");
   return speed;
 }
 
@@ -165,8 +164,8 @@ BattleHudParts AddBattleHud(RectTransform& parent) {
   AddCoinCounter(parent);
   mediator.currentSpeedTxt =
       theme::AddLabel(parent, "BattleMediator.currentSpeedTxt",
-                      place::TopRight({-24, -theme::HEADER_HEIGHT - 200}, {220, 44}), "",
-                      theme::SMALL.Colored(theme::GREEN).Aligned(Align::Right));
+                      place::TopRight({-24, -theme::HEADER_HEIGHT - 200}, {260, 54}), "",
+                      theme::LABEL.Aligned(Align::Right));
 
   AddImage(parent, "Dock", place::BottomBand(0, DOCK_HEIGHT), "ui/tab_bar");
   AddUnitCards(mediator, parent);

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr Vec2 CHEST_SIZE{104, 104};
+/// About as wide as the chests stand apart, so that "45 Kill" keeps its full size.
+constexpr Vec2 KILL_LABEL_SIZE{150, 50};
+constexpr TextStyle KILL_LABEL_STYLE = theme::LABEL.Sized(40);
 
 /// Stands at `share` of the track's length. A tick shows once the chest is gone.
 ProgressRewardItem& AddChest(Node& track, float share) {
@@ -22,8 +25,8 @@ ProgressRewardItem& AddChest(Node& track, float share) {
   chest.boxAnim = spot.Add<ClipPlayer>();
   chest.boxAnim->clips = {RattleClip(ProgressRewardItem::BOX_CLIP, *chest.itemHolder)};
   chest.killCountTxt =
-      theme::AddLabel(spot, "ProgressRewardItem.killCountTxt", place::Bottom({0, -34}, {114, 38}),
-                      "", theme::SMALL.Sized(30));
+      theme::AddLabel(spot, "ProgressRewardItem.killCountTxt",
+                      place::Bottom({0, -40}, KILL_LABEL_SIZE), "", KILL_LABEL_STYLE);
   return chest;
 }
 
@@ -34,7 +37,7 @@ LevelProgress& AddBar(Node& parent, const KillProgressTables& tables) {
   bar.tables = tables;
   theme::AddPlate(root, "Shade", place::Fill({-6, 2, -12, 2}), theme::NIGHT.WithAlpha(0.55f));
 
-  const Placement trackPlace = place::Span({0, 1}, {1, 1}, {70, 40, 44, -40 - theme::BAR_HEIGHT});
+  const Placement trackPlace = place::Span({0, 1}, {1, 1}, {70, 40, 70, -40 - theme::BAR_HEIGHT});
   bar.progressIm =
       theme::AddProgressBar(root, "LevelProgress.progressIm", trackPlace, theme::BarColor::Gold);
   Node& track = *bar.progressIm->GetNode().Parent();

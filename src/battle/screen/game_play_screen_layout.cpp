@@ -12,6 +12,8 @@ namespace {
 constexpr float COLUMN_TOP = theme::HEADER_HEIGHT + 14;
 constexpr float COLUMN_SIDE = 16;
 constexpr float COLUMN_GAP = 14;
+/// The kill bar leaves the top right corner to the exit button.
+constexpr Vec2 KILL_BAR_OFFSET{-64, -COLUMN_TOP};
 
 constexpr Vec2 QUEST_STRIP_SIZE{900, 140};
 constexpr float QUEST_STRIP_BOTTOM = theme::TAB_BAR_HEIGHT + 44;
@@ -144,7 +146,7 @@ GamePlayScreenParts AddGamePlayScreen(Node& parent) {
   const BattleHudParts hud = AddBattleHud(battle);
   screen.spawnMediator = hud.mediator;
   screen.levelProgresController =
-      AddLevelProgressBars(battle, place::Top({0, -COLUMN_TOP}, {720, 160}));
+      AddLevelProgressBars(battle, place::Top(KILL_BAR_OFFSET, {880, 160}));
   hud.mediator.progressGo = screen.levelProgresController->levelProgresses.front();
 
   return {

@@ -8,6 +8,13 @@ namespace {
 
 constexpr float PICKER_HEIGHT = 160;
 constexpr float ROW_PITCH = 124;
+/// The steel's shade: the pale grey of common stones would hardly show on the cream rows.
+constexpr Color COMMON_NAME_COLOR = Color::Hex(0x7d8a9c);
+
+Color NameColor(StoneRarityType rarity) {
+  if (rarity == StoneRarityType::Common) return COMMON_NAME_COLOR;
+  return SpriteLoaders::GetInstance().GetOutlineColor(rarity);
+}
 
 /// `facing` is 1 for an arrow to the left and -1 for one to the right.
 CustomSelectButton& AddArrow(Node& picker, std::string name, const Placement& placement,
@@ -39,9 +46,8 @@ Text& AddOddsRow(Node& body, int index) {
   const float top = PICKER_HEIGHT + 10 + ROW_PITCH * static_cast<float>(index);
   Node& row = theme::AddInset(body, "Odds", place::TopBand(top, ROW_PITCH - 10));
   theme::AddIcon(row, "Frame", place::Left({14, 0}, {94, 94}), looks.GetRarityBg(rarity).Name());
-  theme::AddLabel(
-      row, "Rarity", place::Fill({130, 20, 240, 20}), std::string(RarityName(rarity)),
-      theme::LABEL.Sized(50).Colored(looks.GetOutlineColor(rarity)).Aligned(Align::Left));
+  theme::AddLabel(row, "Rarity", place::Fill({130, 20, 240, 20}), std::string(RarityName(rarity)),
+                  theme::LABEL.Sized(50).Colored(NameColor(rarity)).Aligned(Align::Left));
   return theme::AddLabel(row, "SummonRatePopup.probabilitiesTxt", place::Right({-30, 0}, {220, 70}),
                          "", theme::LABEL.Sized(50).Aligned(Align::Right));
 }
