@@ -4,19 +4,24 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <span>
 
 #include "engine/audio/audio_asset.h"
 #include "platform/log.h"
 
 namespace {
 
-constexpr int SAMPLE_RATE = 44100;
-constexpr int SPEAKERS = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr float LONGEST_EFFECT = 8;  // seconds; anything longer is music
 constexpr int EVERY_CHANNEL = -1;
 
 int Level(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+/// Runs on the device's thread, once the channels and the music have been added up.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+  const std::span samples{reinterpret_cast<float*>(stream), bytes / sizeof(float)};
+  static_cast<Limiter*>(limiter)->Process(samples);
+}
 
 }  // namespace
 
@@ -28,14 +33,17 @@ struct Mixer::LoadedSound {
 
 std::unique_ptr<Mixer> Mixer::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  // No other format is accepted, so that effects need no resampling when they are decoded.
-  if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0) != 0) {
+  // No other format is accepted, so that effects need no resampling when they are decoded. In
+  // floating point, sounds add up past full scale without clipping, for the limiter to bring back.
+  if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(CHANNELS);
-  return std::make_unique<Mixer>();
+  auto mixer = std::make_unique<Mixer>();
+  Mix_SetPostMix(LimitMix, &mixer->_limiter);
+  return mixer;
 }
 
 Mixer::~Mixer() {

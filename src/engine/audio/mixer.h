@@ -1,17 +1,23 @@
 /// Plays sounds on an open sound device and remembers which source started each. Effects are
 /// decoded once, at their first play. Music is decoded bit by bit on the device's own thread, and
-/// only one piece plays at a time.
+/// only one piece plays at a time. Whatever plays at once goes through one limiter.
 #pragma once
 
 #include <array>
 #include <map>
 #include <memory>
 
+#include "engine/audio/limiter.h"
+
 class AudioSource;
 struct AudioAsset;
 
 class Mixer {
  public:
+  /// The device's frames a second, each of one float sample for each speaker.
+  static constexpr int SAMPLE_RATE = 44100;
+  static constexpr int SPEAKERS = 2;
+
   /// Null when there is no sound device.
   static std::unique_ptr<Mixer> Open();
   ~Mixer();
@@ -32,4 +38,5 @@ class Mixer {
   std::array<const AudioSource*, CHANNELS> _channelSources{};
   const AudioSource* _musicSource = nullptr;
   bool _isPaused = false;
+  Limiter _limiter{SAMPLE_RATE, SPEAKERS};
 };

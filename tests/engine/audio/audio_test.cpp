@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/ogg_length.h"
 #include "engine/audio/rumble.h"
 #include "engine/core/time.h"
@@ -68,6 +73,23 @@ class SpeakerTest : public SceneTest {
     AudioDevice::Open();
   }
 
+  std::size_t Written() const { return std::filesystem::file_size(_file); }
+
+  /// The loudest sample of the output from `start` (bytes) until `seconds` of sound follow it.
+  float PeakFrom(std::size_t start, double seconds) const {
+    constexpr std::size_t FRAME = Mixer::SPEAKERS * sizeof(float);  // bytes
+    const auto end = start + static_cast<std::size_t>(seconds * Mixer::SAMPLE_RATE) * FRAME;
+    while (Written() < end) std::this_thread::yield();
+    const std::string bytes = ReadFile(_file)->substr(start, end - start);
+    float peak = 0;
+    for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
+      float sample = 0;
+      std::memcpy(&sample, bytes.data() + at, sizeof(float));
+      peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+  }
+
   /// Whether the next stretch of output holds any sound, once what was under way has passed.
   bool IsAudible() const {
     constexpr std::size_t STRETCH = 32768;  // bytes
@@ -100,6 +122,24 @@ TEST_F(SpeakerTest, MusicAndEffectsAreHeardUnlessMutedPausedOrStopped) {
     source.Stop();
     EXPECT_FALSE(IsAudible());
   }
+}
+
+TEST_F(SpeakerTest, ClicksThatStartTogetherStayBelowFullScaleWhileOneAloneKeepsItsPeak) {
+  Open("disk");
+  ASSERT_TRUE(AudioDevice::GetMixer());
+  const AudioClip click("button_click");
+  const auto playTogether = [&](int count) {
+    game.Pause();  // so that they start on the same sample
+    for (int i = 0; i < count; ++i) Spawn<AudioSource>().PlayOneShot(click);
+    const std::size_t start = Written();
+    game.Resume();
+    return PeakFrom(start, click.Length() + 0.1);
+  };
+  const float alone = playTogether(1);
+  EXPECT_GT(alone, 0.5f);
+  const float four = playTogether(4);
+  EXPECT_LE(four, Limiter::CEILING + 1e-5f);  // give or take rounding
+  EXPECT_GT(four, alone);
 }
 
 TEST_F(SpeakerTest, WithoutADeviceTheGameGoesOnInSilence) {
