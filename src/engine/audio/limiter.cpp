@@ -31,9 +31,9 @@ void Limiter::Process(std::span<float> samples) {
     const std::span<float> frame = samples.subspan(first, speakers);
     const float gain = NextGain(frame);
     // The frame that came in LOOKAHEAD frames ago leaves in this one's place.
-    const std::span<float> held{_delayed.data() + (_frames % LOOKAHEAD) * speakers, speakers};
+    const std::span<float> waiting{_delayed.data() + (_frames % LOOKAHEAD) * speakers, speakers};
     for (std::size_t speaker = 0; speaker < speakers; ++speaker) {
-      std::swap(frame[speaker], held[speaker]);
+      std::swap(frame[speaker], waiting[speaker]);
       frame[speaker] *= gain;
     }
     ++_frames;

@@ -124,7 +124,7 @@ TEST_F(SpeakerTest, MusicAndEffectsAreHeardUnlessMutedPausedOrStopped) {
   }
 }
 
-TEST_F(SpeakerTest, ClicksThatStartTogetherStayBelowFullScaleWhileOneAloneKeepsItsPeak) {
+TEST_F(SpeakerTest, ClicksThatStartTogetherAreHeldBelowFullScaleAndOneAloneIsLeftAsItIs) {
   Open("disk");
   ASSERT_TRUE(AudioDevice::GetMixer());
   const AudioClip click("button_click");
@@ -137,9 +137,10 @@ TEST_F(SpeakerTest, ClicksThatStartTogetherStayBelowFullScaleWhileOneAloneKeepsI
   };
   const float alone = playTogether(1);
   EXPECT_GT(alone, 0.5f);
+  EXPECT_LT(alone, Limiter::CEILING);
   const float four = playTogether(4);
   EXPECT_LE(four, Limiter::CEILING + 1e-5f);  // give or take rounding
-  EXPECT_GT(four, alone);
+  EXPECT_GT(four, 0.97f * Limiter::CEILING) << "turned down further than it needs";
 }
 
 TEST_F(SpeakerTest, WithoutADeviceTheGameGoesOnInSilence) {
