@@ -99,13 +99,13 @@ ShopUnlockGameSpeedItem& AddSpeedCard(Node& list) {
   return item;
 }
 
-/// It runs on behind the header and the tab bar, so that no card is cut off in the open.
+/// It is cut off along the foot of the header's ribbon, so that no card shows beside the ribbon,
+/// and runs on behind the tab bar, so that none is cut off in the open below.
 Node& AddList(Node& content) {
-  constexpr float ABOVE = 130;
   constexpr float BELOW = 40;
-  const Placement view = place::Fill({0, -ABOVE, 0, -BELOW});
+  const Placement view = place::Fill({0, 0, 0, -BELOW});
   Node& list = *theme::AddScrollList(content, "ShopScreen.list", view, CARD_GAP.y).content;
-  list.Get<ColumnLayout>()->padding = {0, ABOVE + CARD_GAP.y, 0, BELOW + 2 * CARD_GAP.y};
+  list.Get<ColumnLayout>()->padding = {0, CARD_GAP.y, 0, BELOW + 2 * CARD_GAP.y};
   return list;
 }
 
