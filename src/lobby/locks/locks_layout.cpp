@@ -26,7 +26,7 @@ FeatureUnlockItem& LockUntilUnlocked(RectTransform& control, FeatureType type) {
 
 FeatureUnlockItem& LockUntilUnlockedBesideCaption(RectTransform& control, FeatureType type) {
   constexpr float INSET = 10;
-  const Placement besideCaption = place::Right({-INSET - PADLOCK_SIZE.x / 2, 0}, PADLOCK_SIZE);
+  const Placement besideCaption = place::Right({-INSET, 0}, PADLOCK_SIZE);
   return LockWithCover(control, type, AddVeil(control, besideCaption));
 }
 
