@@ -67,8 +67,9 @@ void LayOutGachaResultPopup(GachaResultPopup& popup) {
   popup.priority = PRIORITY;
   popup.gachaItem = Template::Ui("GachaStoneItem", LayOutSlot);
   RectTransform& frame = theme::AddBarePopupFrame(popup);
-  // Without a panel, the stones need more darkness behind them than other popups.
-  popup.GetNode().GetInChildren<Image>()->SetAlpha(0.95f);
+  // Without a panel, the stones need the whole night behind them: through any less, the stone
+  // screen's bright "No stones yet" reads on between the stone and its description.
+  popup.GetNode().GetInChildren<Image>()->SetAlpha(1);
   theme::AddGlow(frame, "Rays", place::Center({0, 60}, {1500, 1500}),
                  theme::PURPLE.WithAlpha(0.3f));
   AddGlitter(frame, 1000, 1200);
