@@ -7,6 +7,7 @@ inline constexpr int GROUND = -10;  // rings and marks under everyone's feet
 inline constexpr int FIGURES = 0;   // units and buildings
 inline constexpr int PROJECTILES = 10;
 inline constexpr int EFFECTS = 20;
-inline constexpr int CRYSTAL_BARS = 30;
-inline constexpr int CRATES = 40;
+inline constexpr int CRATES = 30;
+/// The crystals' health numbers stay readable over anything in the world.
+inline constexpr int CRYSTAL_BARS = 40;
 }  // namespace SortOrders
