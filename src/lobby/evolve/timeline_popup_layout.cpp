@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/drawing/particle_emitter.h"
 #include "framework/theme/theme.h"
+#include "framework/widgets/scroll_hints.h"
 #include "lobby/effects/reveal_effect.h"
 #include "lobby/evolve/timeline_popup.h"
 #include "model/ages/timeline_data.h"
@@ -13,14 +14,20 @@ constexpr float BADGE = 300;
 constexpr float LINE_Y = 120;
 /// The line reaches a little under both of its badges.
 constexpr float LINE_LENGTH = PITCH - BADGE + 20;
+constexpr float DOT = 90;
+constexpr float DOT_TUCK = 16;
+/// Over the neighbours' words at the ends of the row, which the view would cut mid-word.
+constexpr float FADE_WIDTH = 190;
+constexpr float HINT = 84;
 
 void LayOutLine(AgeIntimeLineInfo& info, Node& entry) {
   const Placement line = place::Center({-PITCH / 2, LINE_Y}, {LINE_LENGTH, theme::BAR_HEIGHT});
   info.lineFill = theme::AddProgressBar(entry, "Fill", line, theme::BarColor::Gold);
   info.lineBg = info.lineFill->GetNode().Parent();
-  info.dot =
-      theme::AddIcon(entry, "Dot", place::Center({-PITCH / 2, LINE_Y}, {90, 90}), "icons/star")
-          .GetNode();
+  // The first age's star starts the line: it is tucked under the badge's rim, where the line
+  // would come in.
+  const Placement start = place::Center({-(BADGE + DOT) / 2 + DOT_TUCK, LINE_Y}, Vec2(DOT));
+  info.dot = theme::AddIcon(entry, "Dot", start, "icons/star").GetNode();
   info.dot->SetActive(false);
 }
 
@@ -44,6 +51,24 @@ AgeIntimeLineInfo& AddAgeEntry(Node& content, int index) {
   return info;
 }
 
+/// The row's ends fade into the panel, and an arrow at each says that there is more that way.
+void AddRowEnds(ScrollView& view, Node& inset) {
+  auto& hints = view.GetNode().Add<ScrollHints>();
+  hints.view = view;
+  RectTransform& left = inset.AddRect("Start", place::Span({0, 0}, {0, 1}, {8, 8, -FADE_WIDTH, 8}));
+  RectTransform& right = inset.AddRect("End", place::Span({1, 0}, {1, 1}, {-FADE_WIDTH, 8, 8, 8}));
+  for (RectTransform* end : {&left, &right}) {
+    AddImage(*end, "Fade", place::Fill(), "ui/inset_fade").fit = ImageFit::Stretch;
+  }
+  right.Find("Fade")->SetLocalScale({-1, 1});
+  hints.startHint =
+      theme::AddIcon(left, "Hint", place::Left({10, LINE_Y}, Vec2(HINT)), "icons/arrow_left")
+          .GetNode();
+  hints.endHint =
+      theme::AddIcon(right, "Hint", place::Right({-10, LINE_Y}, Vec2(HINT)), "icons/arrow_right")
+          .GetNode();
+}
+
 }  // namespace
 
 void LayOutTimelinePopup(TimelinePopup& popup) {
@@ -65,5 +90,6 @@ void LayOutTimelinePopup(TimelinePopup& popup) {
     // An earlier badge covers the end of the line that leaves it.
     popup.ageInfos.back()->GetNode().SetSiblingIndex(0);
   }
+  AddRowEnds(*popup.scrollView, inset);
   popup.confetti = AddConfetti(frame.panel);
 }
