@@ -73,6 +73,27 @@ std::string Text::PlainText() const {
 
 Vec2 Text::PreferredSize() const { return Layout().FullSize(); }
 
+Rect Text::InkBox() const {
+  // A line's capitals sit in its middle, about seven tenths of the size tall.
+  constexpr float BELOW_BASELINE = 0.25f;
+  constexpr float ABOVE_BASELINE = 0.8f;
+  const Vec2 center = GetRect().LocalRect().Center();
+  Rect ink{center, center};
+  bool isEmpty = true;
+  for (const PlacedSymbol& symbol : Layout().Symbols()) {
+    const Vec2 half{symbol.width / 2, symbol.size / 2};
+    const Vec2 low = symbol.sprite ? symbol.position - half
+                                   : symbol.position - Vec2{0, BELOW_BASELINE * symbol.size};
+    const Vec2 high = symbol.sprite
+                          ? symbol.position + half
+                          : symbol.position + Vec2{symbol.width, ABOVE_BASELINE * symbol.size};
+    ink = isEmpty ? Rect{low, high} : Rect{glm::min(ink.min, low), glm::max(ink.max, high)};
+    isEmpty = false;
+  }
+  if (!isEmpty) ink = {ink.min + center, ink.max + center};
+  return ink;
+}
+
 const TextLayout& Text::Layout() const {
   const InlineSprites& shared = PerRun<InlineSprites>();
   const Vec2 size = GetRect().Size();

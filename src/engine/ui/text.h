@@ -33,6 +33,9 @@ class Text : public Graphic {
   void SetStyle(const TextStyle& style);
   /// The room it takes at its full size, wrapped to the rectangle's width if it wraps.
   Vec2 PreferredSize() const;
+  /// Where its letters and pictures stand, in its rectangle's units: at the rectangle's centre
+  /// and of no size while there are none.
+  Rect InkBox() const;
 
   void Draw(Painter& painter) override;
 

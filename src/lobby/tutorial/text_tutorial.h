@@ -14,8 +14,9 @@ class TextTutorial : public Component {
   Ref<CanvasGroup> textGroup;
   Ref<RectTransform> textTrs;
 
-  /// Pops up above the hand that points at `control`, or below the control where there is no room.
-  void ShowViews(const RectTransform& control, const TutorialStep& step);
+  /// Pops up above `reach`, a control and the hand that points at it, or below where there is no
+  /// room; `reach` is in the units of this panel's layer.
+  void ShowViews(const Rect& reach, const TutorialStep& step);
 
  private:
   Tween _showTween;

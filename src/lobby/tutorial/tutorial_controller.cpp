@@ -150,7 +150,9 @@ void TutorialController::Show(Cue cue, RectTransform& control, TutorialStep& ste
   } else {
     arrow->ShowViews(control, step);
   }
-  if (cue != Cue::Arrow) textPanel->ShowViews(control, step);
+  const TutorialGuide& guide =
+      cue == Cue::Spotlight ? static_cast<TutorialGuide&>(*focusItem) : *arrow;
+  if (cue != Cue::Arrow) textPanel->ShowViews(guide.Reach(), step);
 }
 
 void TutorialController::HideGuides() {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/input/pointer.h"
 #include "engine/scene/rect_transform.h"
 
+class PointingHand;
 class TutorialStep;
 
 /// Hears the first click on its object, beside the object's own handlers, and then removes itself.
@@ -21,8 +23,13 @@ class TutorialClickHandler : public Component, public PointerHandler {
 
 class TutorialGuide : public Component {
  public:
+  Ref<PointingHand> hand;
+
   /// Marks the step complete and hides the guide.
   void MarkComplete();
+  /// The control and the hand that points at it, in the units of the hand's screen; empty while
+  /// the guide serves no control.
+  Rect Reach() const;
 
  protected:
   /// Shows the guide and keeps it on `control`.
@@ -52,3 +59,5 @@ class TutorialArrow : public TutorialGuide {
 
 /// The box that `rect` takes up on the screen, in the units of `space`.
 Rect BoxWithin(const Node& space, const RectTransform& rect);
+/// Where the letters of every text that is shown stand, in the units of `space`.
+std::vector<Rect> WordsWithin(const Node& space);

@@ -1,6 +1,7 @@
 #include "framework/theme/theme.h"
 #include "framework/widgets/idle_clips.h"
 #include "lobby/tutorial/focus_item.h"
+#include "lobby/tutorial/pointing_hand.h"
 #include "lobby/tutorial/text_tutorial.h"
 #include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_focus_item.h"
@@ -25,9 +26,13 @@ RectTransform& AddHiddenLayer(Node& parent, std::string name) {
   return layer;
 }
 
-/// Points down at the parent's top edge, and dips a little past it.
-void AddBouncingHand(Node& parent, float dip) {
-  RectTransform& rest = parent.AddRect("Pointer", place::Top({0, -dip}, {0, 0}));
+/// Points at a control that its guide serves, from the side that `PointingHand` chooses.
+void AddBouncingHand(TutorialGuide& guide, Node& parent, RectTransform& screen) {
+  RectTransform& rest = AddPoint(parent, "Pointer");
+  auto& hand = rest.Add<PointingHand>();
+  hand.screen = screen;
+  hand.bob = BOUNCE_HEIGHT;
+  guide.hand = hand;
   RectTransform& bounce = AddPoint(rest, "Bounce");
   PlayWhileShown(bounce, BobClip("bounce", bounce, BOUNCE_HEIGHT, BOUNCE_TIME));
   theme::AddIcon(bounce, "Hand", place::Center(FINGERTIP, HAND_SIZE), "ui/pointer")
@@ -43,12 +48,12 @@ RectTransform& AddCover(Node& parent, Vec2 anchorMin, Vec2 anchorMax) {
   return cover.GetRect();
 }
 
-TutorialArrow& AddArrow(Node& parent) {
+TutorialArrow& AddArrow(RectTransform& parent) {
   RectTransform& root = AddPoint(parent, "TutorialArrow");
   root.SetActive(false);
   auto& arrow = root.Add<TutorialArrow>();
   arrow.arrowTrs = AddPoint(root, "Tip");
-  AddBouncingHand(*arrow.arrowTrs, 50);
+  AddBouncingHand(arrow, *arrow.arrowTrs, parent);
   return arrow;
 }
 
@@ -118,7 +123,7 @@ TutorialController& AddTutorial(Node& holder) {
   controller.timelineData = &AllTimelineData::GetInstance().timelineDataLst.front();
 
   controller.focusItem = AddFocusItem(root);
-  AddBouncingHand(controller.focusItem->FocusTrs(), 44);
+  AddBouncingHand(*controller.focusItem, controller.focusItem->FocusTrs(), root);
   controller.arrow = AddArrow(root);
   controller.textPanel = AddTextTutorial(root);
   return controller;

@@ -74,6 +74,25 @@ TEST_F(TextTest, CapitalsStandInTheMiddleOrAtTheSideAskedFor) {
   EXPECT_NEAR(Ink().Center().y, -150, 2);
 }
 
+TEST_F(TextTest, ItsInkBoxIsWhereItsLettersAreDrawn) {
+  Text& text = Show("", {.size = 100, .align = Align::Left});
+  EXPECT_EQ(text.InkBox().Size(), Vec2(0, 0)) << "nothing to draw";
+  EXPECT_EQ(text.InkBox().Center(), Vec2(0, 0));
+
+  // It holds every letter, with room for accents and tails but not for another line. A tail, as
+  // of a "j", may hook a little past the pen.
+  constexpr float EDGE = 8;
+  constexpr float SPARE = 45;
+  for (const char* words : {"HIGH", "Wide and<br>jumpy"}) {
+    text.SetText(words);
+    const Rect drawn = Ink();
+    const Rect told = text.InkBox();
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(told.min, drawn.min + EDGE))) << words;
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(told.max, drawn.max - EDGE))) << words;
+    EXPECT_TRUE(glm::all(glm::lessThan(told.Size(), drawn.Size() + SPARE))) << words;
+  }
+}
+
 TEST_F(TextTest, PairsAreKernedAndAPictureTakesTheRoomOfItsSize) {
   const auto widthOf = [](std::string text) {
     return Show(std::move(text), {.size = 100}).PreferredSize().x;

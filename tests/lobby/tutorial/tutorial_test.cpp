@@ -6,6 +6,8 @@
 #include "framework/views/ui_popup.h"
 #include "lobby/navigation/ui_manager.h"
 #include "lobby/tutorial/focus_item.h"
+#include "lobby/tutorial/pointing_hand.h"
+#include "lobby/tutorial/text_tutorial.h"
 #include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_focus_item.h"
 #include "support/game_test.h"
@@ -65,6 +67,42 @@ class TutorialTest : public GameTest {
   void SignalBattleEnd() {
     GameSignal::Battle().OnEndBattle.Dispatch();
     game.Wait(0.6);
+  }
+
+  /// Through a whole bob of the hand, no word on the screen lies under the middle of the hand's
+  /// picture or under the speech bubble, but the bubble's own.
+  void ExpectEveryWordReadable() {
+    constexpr int MOMENTS = 8;
+    constexpr int ALONG = 7;  // from the fingertip to the wrist
+    constexpr std::array ACROSS{0.35f, 0.5f, 0.65f};
+    const RectTransform& screen = Tutorial().GetRect();
+    const TutorialGuide& guide =
+        HasSpotlight() ? static_cast<TutorialGuide&>(*Tutorial().focusItem) : *Tutorial().arrow;
+    const auto& hand = *static_cast<RectTransform*>(guide.hand->GetNode().Find("Hand"));
+    RectTransform& bubble = *Tutorial().textPanel->textTrs;
+    ASSERT_TRUE(bubble.IsActiveInHierarchy());
+
+    for (int moment = 0; moment < MOMENTS; ++moment, game.Wait(0.1)) {
+      bubble.SetActive(false);
+      const std::vector<Rect> words = WordsWithin(screen);
+      bubble.SetActive(true);
+      const Rect box = BoxWithin(screen, bubble);
+      for (const Rect& word : words) {
+        EXPECT_FALSE(word.Overlaps(box))
+            << "the bubble covers a word at " << word.min.x << ", " << word.min.y;
+      }
+      const Affine toScreen = screen.ToWorld().Inverse() * hand.ToWorld();
+      const Rect picture = hand.LocalRect();
+      for (int point = 0; point < ALONG * std::ssize(ACROSS); ++point) {
+        const float along = 0.1f + 0.8f * static_cast<float>(point % ALONG) / (ALONG - 1);
+        const Vec2 share{ACROSS.at(point / ALONG), along};
+        const Vec2 spot = toScreen.Point(glm::mix(picture.min, picture.max, share));
+        for (const Rect& word : words) {
+          EXPECT_FALSE(word.Contains(spot)) << "the hand covers a word at " << spot.x << ", "
+                                            << spot.y << " in moment " << moment;
+        }
+      }
+    }
   }
 };
 
@@ -205,6 +243,29 @@ TEST_F(TutorialTest, CoversFrameTheControlExactly) {
   EXPECT_NEAR(box(spotlight.upTrs).min.y, tab.max.y + 15, 0.1);
   EXPECT_NEAR(box(spotlight.upTrs).min.x, tab.min.x - 15, 0.1);
   EXPECT_NEAR(box(spotlight.upTrs).max.x, tab.max.x + 15, 0.1);
+}
+
+TEST_F(TutorialTest, HandAndBubbleLeaveTheQuestAboveTheUpgradesTabReadable) {
+  StartAsVeteranWith({UpgradeFood});
+  SignalBattleEnd();
+  ASSERT_EQ(Target(), "UIManager.tabs");
+  ExpectEveryWordReadable();
+}
+
+TEST_F(TutorialTest, HandAndBubbleLeaveTheSummonLevelReadable) {
+  StartAsVeteranWith({GachaStone});
+  SignalBattleEnd();
+  Follow({"UIManager.tabs#2"});
+  ASSERT_EQ(Target(), "StoneScreen.summonBtn_x1");
+  ExpectEveryWordReadable();
+}
+
+TEST_F(TutorialTest, HandAndBubbleLeaveTheSentenceOverTheEvolveButtonReadable) {
+  StartAsVeteranWith({EvolveAge});
+  SignalBattleEnd();
+  Follow({UPGRADES_TAB, "UpgradeScreen.tabs#1"});
+  ASSERT_EQ(Target(), "EvolveView.evolveBtn");
+  ExpectEveryWordReadable();
 }
 
 TEST_F(TutorialTest, TracingHandFollowsItsPathUntilClosed) {
