@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/signals/game_signal.h"
 #include "framework/widgets/custom_select_button.h"
+#include "framework/widgets/scroll_hints.h"
 #include "lobby/evolve/timeline_popup.h"
 #include "model/ages/timeline_data.h"
 #include "services/remote/q_remote.h"
@@ -72,6 +73,23 @@ TEST_F(EvolveViewTest, EvolvingPaysOnceAndTravelsAlongTheLineBeforeItCanBeClosed
   EXPECT_FALSE(IsOpen("TimelinePopup"));
   EXPECT_EQ(game.TextOf("AgeItem.ageNameTxt#0"), Age(4).ageName);
   EXPECT_EQ(game.TextOf("AgeItem.ageNameTxt#1"), Age(5).ageName);
+}
+
+TEST_F(EvolveViewTest, TheTimelineMarksEachEndThatScrollsOn) {
+  Open();
+  Tap("EvolveView.infoAge");
+  const TimelinePopup& popup = *TimelinePopup::GetView();
+  ScrollView& row = *popup.scrollView;
+  const ScrollHints& hints = *row.GetNode().Get<ScrollHints>();
+  const auto shown = [&] {
+    game.Frames();
+    return std::pair{hints.startHint->IsActive(), hints.endHint->IsActive()};
+  };
+  EXPECT_EQ(shown(), std::pair(true, true));
+  row.SetOffset(0);
+  EXPECT_EQ(shown(), std::pair(false, true));
+  row.SetOffset(row.MaxOffset());
+  EXPECT_EQ(shown(), std::pair(true, false));
 }
 
 TEST_F(EvolveViewTest, AnInterruptedEvolveDoesNotLeaveTheOldPriceOnOffer) {

@@ -1,3 +1,5 @@
+#include "framework/overlays/loading.h"
+
 #include <thread>
 
 #include "app/scenes.h"
@@ -6,6 +8,7 @@
 #include "engine/drawing/screen.h"
 #include "framework/views/ui_popup.h"
 #include "lobby/loading/loading_scene.h"
+#include "lobby/loading/no_internet_popup.h"
 #include "lobby/loading/start_up.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
@@ -223,6 +226,13 @@ TEST_F(ProbeTest, ALostConnectionOpensThePopupUntilARetrySucceeds) {
   EXPECT_FALSE(StartUp::HasInternet());
   Tap("NoInternetPopup.requestBtn");
   EXPECT_FALSE(game.CanTap("NoInternetPopup.requestBtn")) << "the spinner covers it";
+  const auto box = [](const Node& root, std::string_view name) {
+    return root.Find(name)->AsRect()->WorldRect();
+  };
+  const Rect spinner = box(Loading::Instance().GetNode(), "Spinner");
+  const Node& popup = NoInternetPopup::GetView()->GetNode();
+  EXPECT_FALSE(spinner.Overlaps(box(popup, "Picture")) || spinner.Overlaps(box(popup, "Message")))
+      << "but hides none of its words";
   ASSERT_TRUE(Eventually([&] { return game.CanTap("NoInternetPopup.requestBtn"); }));
 
   Runtime::Host().settings.urls.probe = server.emplace().Url();

@@ -2,7 +2,9 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "framework/widgets/custom_select_button.h"
+#include "lobby/navigation/general_header_ui.h"
 #include "lobby/navigation/ui_manager.h"
 #include "lobby/shop/gold_exchange_popup.h"
 #include "lobby/shop/shop_item.h"
@@ -51,6 +53,16 @@ TEST_F(ShopScreenTest, BoughtGemsArriveAndLightUpThePackThatCostsGems) {
   EXPECT_EQ(Gems(), 50);
   EXPECT_FALSE(coinRush.gemBtn->IsSelect());
   EXPECT_FALSE(Shop().packGoldItems[0]->adsBtn->IsSelect()) << "its multiplier is the weaker one";
+}
+
+TEST_F(ShopScreenTest, TheListIsCutOffAlongTheFootOfTheHeadersRibbon) {
+  StartInShop();
+  const Rect list = Shop().GetNode().GetInChildren<ScrollView>()->GetRect().WorldRect();
+  const Rect ribbon =
+      Scenes::Find<GeneralHeaderUI>()->headerTxt->GetNode().Parent()->AsRect()->WorldRect();
+  constexpr float SLACK = 0.02f;  // of the ribbon's height
+  EXPECT_NEAR(list.max.y, ribbon.min.y, SLACK * ribbon.Size().y)
+      << "no card shows beside the ribbon";
 }
 
 TEST_F(ShopScreenTest, GemsSpentInTheGoldExchangeDimThePackThatCostsThem) {

@@ -1,8 +1,11 @@
+#include "lobby/upgrades/upgrade_screen.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/text.h"
 #include "framework/text/number_text.h"
 #include "framework/widgets/custom_hold_button.h"
+#include "framework/widgets/custom_select_button.h"
 #include "lobby/upgrades/unit_unlock_item.h"
 #include "lobby/upgrades/upgrade_stat_item.h"
 #include "model/ages/timeline_data.h"
@@ -60,6 +63,18 @@ TEST_F(UpgradeScreenTest, AlwaysOpensOnTheUpgradesAndLocksEvolveAtFirst) {
   OpenTab(UIManager::UPGRADES);
   EXPECT_EQ(game.TextOf("GeneralHeaderUI.headerTxt"), "Upgrades");
   EXPECT_FALSE(game.CanTap("EvolveView.evolveBtn"));
+}
+
+TEST_F(UpgradeScreenTest, TheLockedEvolveTabsPadlockStandsClearOfItsCaption) {
+  StartWith([] { PlayerModel::PlayerBattleCount().SetValue(1); });
+  OpenTab(UIManager::UPGRADES);
+  Node& tab = Scenes::Find<UpgradeScreen>()->tabs.at(1).btn->GetNode();
+  const auto& caption = *tab.Find("Caption")->Get<Text>();
+  const Rect ink = caption.InkBox();
+  const Affine toWorld = caption.GetNode().ToWorld();
+  const Rect letters{toWorld.Point(ink.min), toWorld.Point(ink.max)};
+  const Rect padlock = tab.Find("Padlock")->AsRect()->WorldRect();
+  EXPECT_TRUE(padlock.min.x > letters.max.x) << "the padlock stands after the last letter";
 }
 
 TEST_F(UpgradeScreenTest, EachTapBuysExactlyOneLevelHoweverQuickOrSlow) {
