@@ -6,8 +6,9 @@
 namespace {
 
 constexpr Vec2 CHEST_SIZE{104, 104};
-/// About as wide as the chests stand apart, so that "45 Kill" keeps its full size.
-constexpr Vec2 KILL_LABEL_SIZE{150, 50};
+/// As wide as five chests stand apart on the narrowest bar, which still holds "45 Kill" at full
+/// size.
+constexpr Vec2 KILL_LABEL_SIZE{126, 50};
 constexpr TextStyle KILL_LABEL_STYLE = theme::LABEL.Sized(40);
 
 /// Stands at `share` of the track's length. A tick shows once the chest is gone.

@@ -12,8 +12,10 @@ namespace {
 constexpr float COLUMN_TOP = theme::HEADER_HEIGHT + 14;
 constexpr float COLUMN_SIDE = 16;
 constexpr float COLUMN_GAP = 14;
-/// The kill bar leaves the top right corner to the exit button.
-constexpr Vec2 KILL_BAR_OFFSET{-64, -COLUMN_TOP};
+/// The kill bar stands between the left column's top entry and the exit button.
+constexpr float KILL_BAR_LEFT = COLUMN_SIDE + HOME_ENTRY_SIZE.x;
+constexpr float KILL_BAR_RIGHT = COLUMN_SIDE + 10 + theme::ICON_BUTTON_SIZE.x;
+constexpr float KILL_BAR_HEIGHT = 160;
 
 constexpr Vec2 QUEST_STRIP_SIZE{900, 140};
 constexpr float QUEST_STRIP_BOTTOM = theme::TAB_BAR_HEIGHT + 44;
@@ -145,8 +147,10 @@ GamePlayScreenParts AddGamePlayScreen(Node& parent) {
   screen.battleGo = battle;
   const BattleHudParts hud = AddBattleHud(battle);
   screen.spawnMediator = hud.mediator;
-  screen.levelProgresController =
-      AddLevelProgressBars(battle, place::Top(KILL_BAR_OFFSET, {880, 160}));
+  screen.levelProgresController = AddLevelProgressBars(
+      battle,
+      place::Span({0, 1}, {1, 1},
+                  {KILL_BAR_LEFT, COLUMN_TOP, KILL_BAR_RIGHT, -COLUMN_TOP - KILL_BAR_HEIGHT}));
   hud.mediator.progressGo = screen.levelProgresController->levelProgresses.front();
 
   return {
