@@ -47,6 +47,9 @@ std::unique_ptr<Mixer> Mixer::Open() {
 }
 
 Mixer::~Mixer() {
+  // The device keeps its post-mix hook across a close, and the next one to open it would call
+  // this limiter once it is gone.
+  Mix_SetPostMix(nullptr, nullptr);
   _sounds.clear();
   Mix_CloseAudio();
   Mix_Quit();
