@@ -16,8 +16,14 @@ constexpr float LINE_Y = 120;
 constexpr float LINE_LENGTH = PITCH - BADGE + 20;
 constexpr float DOT = 90;
 constexpr float DOT_TUCK = 16;
-/// Over the neighbours' words at the ends of the row, which the view would cut mid-word.
-constexpr float FADE_WIDTH = 190;
+/// The room of an age's name and story, in the middle of its slot: between one age's words and the
+/// next's is a gap.
+constexpr float WORDS_WIDTH = 420;
+constexpr float WORDS_GAP = PITCH - WORDS_WIDTH;
+constexpr float VIEW_MARGIN = 8;
+/// How far into the view the neighbours' words reach while an age stands in the middle. There they
+/// would be cut mid-word, so a cover hides them, and a fade across the gap softens its edge.
+constexpr float NEIGHBOUR_REACH = (VIEW_WIDTH - PITCH - WORDS_GAP) / 2;
 constexpr float HINT = 84;
 
 void LayOutLine(AgeIntimeLineInfo& info, Node& entry) {
@@ -51,16 +57,33 @@ AgeIntimeLineInfo& AddAgeEntry(Node& content, int index) {
   return info;
 }
 
+/// One end of the row: `side` is 0 at the left and 1 at the right.
+RectTransform& AddRowEnd(Node& inset, std::string name, float side) {
+  // The inset's colour, under its rim.
+  constexpr Color INSET = Color::Hex(0xe8cc9a);
+  const float inner = -(VIEW_MARGIN + NEIGHBOUR_REACH + WORDS_GAP);
+  const bool isLeft = side == 0;
+  RectTransform& end = inset.AddRect(
+      std::move(name), place::Span({side, 0}, {side, 1},
+                                   isLeft ? Margins{VIEW_MARGIN, VIEW_MARGIN, inner, VIEW_MARGIN}
+                                          : Margins{inner, VIEW_MARGIN, VIEW_MARGIN, VIEW_MARGIN}));
+  const Margins cover = isLeft ? Margins{0, 0, WORDS_GAP, 0} : Margins{WORDS_GAP, 0, 0, 0};
+  AddImage(end, "Cover", place::Fill(cover), "").SetColor(INSET);
+  const float toward = 1 - side;
+  const Margins fade = isLeft ? Margins{-WORDS_GAP, 0, 0, 0} : Margins{0, 0, -WORDS_GAP, 0};
+  Image& gradient =
+      AddImage(end, "Fade", place::Span({toward, 0}, {toward, 1}, fade), "ui/inset_fade");
+  gradient.fit = ImageFit::Stretch;
+  if (!isLeft) gradient.GetNode().SetLocalScale({-1, 1});
+  return end;
+}
+
 /// The row's ends fade into the panel, and an arrow at each says that there is more that way.
 void AddRowEnds(ScrollView& view, Node& inset) {
   auto& hints = view.GetNode().Add<ScrollHints>();
   hints.view = view;
-  RectTransform& left = inset.AddRect("Start", place::Span({0, 0}, {0, 1}, {8, 8, -FADE_WIDTH, 8}));
-  RectTransform& right = inset.AddRect("End", place::Span({1, 0}, {1, 1}, {-FADE_WIDTH, 8, 8, 8}));
-  for (RectTransform* end : {&left, &right}) {
-    AddImage(*end, "Fade", place::Fill(), "ui/inset_fade").fit = ImageFit::Stretch;
-  }
-  right.Find("Fade")->SetLocalScale({-1, 1});
+  RectTransform& left = AddRowEnd(inset, "Start", 0);
+  RectTransform& right = AddRowEnd(inset, "End", 1);
   hints.startHint =
       theme::AddIcon(left, "Hint", place::Left({10, LINE_Y}, Vec2(HINT)), "icons/arrow_left")
           .GetNode();

@@ -92,6 +92,45 @@ TEST_F(EvolveViewTest, TheTimelineMarksEachEndThatScrollsOn) {
   EXPECT_EQ(shown(), std::pair(true, false));
 }
 
+TEST_F(EvolveViewTest, TheTimelineHidesTheNeighboursWordsThatItsEdgesWouldCut) {
+  Open();
+  Tap("EvolveView.infoAge");
+  const TimelinePopup& popup = *TimelinePopup::GetView();
+  Node& inset = *popup.scrollView->GetNode().Parent();
+  const auto world = [](Node& node) { return node.AsRect()->WorldRect(); };
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+  };
+  const Rect view = world(popup.scrollView->GetNode());
+  std::vector<Rect> covers;
+  std::vector<Rect> ends;
+  for (const char* name : {"Start", "End"}) {
+    Node* end = inset.Find(name);
+    ASSERT_TRUE(end && end->Find("Cover")) << name;
+    covers.push_back(world(*end->Find("Cover")));
+    ends.push_back(world(*end));
+  }
+
+  const int middle = Progress().currentUnlockAge;
+  ASSERT_TRUE(IsCentred(middle));
+  for (const int age : {middle - 1, middle, middle + 1}) {
+    for (const Text* text : {Entry(age).ageNameTxt.Get(), Entry(age).ageDescribeTxt.Get()}) {
+      if (text->GetText().empty()) continue;
+      const Rect ink = text->InkBox();
+      const Affine toWorld = text->GetNode().ToWorld();
+      const Rect words{toWorld.Point(ink.min), toWorld.Point(ink.max)};
+      ASSERT_TRUE(words.Overlaps(view)) << text->GetText();
+      if (age == middle) {
+        for (const Rect& end : ends) EXPECT_FALSE(words.Overlaps(end)) << text->GetText();
+      } else {
+        const Rect shown{glm::max(words.min, view.min), glm::min(words.max, view.max)};
+        EXPECT_TRUE(inside(shown, covers.front()) || inside(shown, covers.back()))
+            << text->GetText() << " shows in part";
+      }
+    }
+  }
+}
+
 TEST_F(EvolveViewTest, AnInterruptedEvolveDoesNotLeaveTheOldPriceOnOffer) {
   Open([] { SetCoins(2.1 * Price()); });
   game.Tap("EvolveView.evolveBtn");
