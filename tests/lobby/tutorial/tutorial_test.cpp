@@ -4,6 +4,7 @@
 #include "framework/signals/game_signal.h"
 #include "framework/storage/local_storage_utils.h"
 #include "framework/views/ui_popup.h"
+#include "lobby/navigation/general_header_ui.h"
 #include "lobby/navigation/ui_manager.h"
 #include "lobby/tutorial/focus_item.h"
 #include "lobby/tutorial/pointing_hand.h"
@@ -70,8 +71,8 @@ class TutorialTest : public GameTest {
   }
 
   /// Through a whole bob of the hand, no word on the screen lies under the middle of the hand's
-  /// picture or under the speech bubble, but the bubble's own.
-  void ExpectEveryWordReadable() {
+  /// picture or under the speech bubble, but the bubble's own, and neither reaches into `clear`.
+  void ExpectEveryWordReadable(const std::vector<Rect>& clear = {}) {
     constexpr int MOMENTS = 8;
     constexpr int ALONG = 7;  // from the fingertip to the wrist
     constexpr std::array ACROSS{0.35f, 0.5f, 0.65f};
@@ -91,6 +92,7 @@ class TutorialTest : public GameTest {
         EXPECT_FALSE(word.Overlaps(box))
             << "the bubble covers a word at " << word.min.x << ", " << word.min.y;
       }
+      for (const Rect& kept : clear) EXPECT_FALSE(kept.Overlaps(box)) << "the bubble";
       const Affine toScreen = screen.ToWorld().Inverse() * hand.ToWorld();
       const Rect picture = hand.LocalRect();
       for (int point = 0; point < ALONG * std::ssize(ACROSS); ++point) {
@@ -100,6 +102,10 @@ class TutorialTest : public GameTest {
         for (const Rect& word : words) {
           EXPECT_FALSE(word.Contains(spot)) << "the hand covers a word at " << spot.x << ", "
                                             << spot.y << " in moment " << moment;
+        }
+        for (const Rect& kept : clear) {
+          EXPECT_FALSE(kept.Contains(spot))
+              << "the hand reaches " << spot.x << ", " << spot.y << " in moment " << moment;
         }
       }
     }
@@ -266,6 +272,15 @@ TEST_F(TutorialTest, HandAndBubbleLeaveTheSentenceOverTheEvolveButtonReadable) {
   Follow({UPGRADES_TAB, "UpgradeScreen.tabs#1"});
   ASSERT_EQ(Target(), "EvolveView.evolveBtn");
   ExpectEveryWordReadable();
+}
+
+TEST_F(TutorialTest, HandAndBubbleStayOffTheHeaderAboveTheEvolveTab) {
+  StartAsVeteranWith({EvolveAge});
+  SignalBattleEnd();
+  Follow({UPGRADES_TAB});
+  ASSERT_EQ(Target(), "UpgradeScreen.tabs");
+  const RectTransform& header = *Scenes::Find<GeneralHeaderUI>()->GetNode().AsRect();
+  ExpectEveryWordReadable({BoxWithin(Tutorial().GetRect(), header)});
 }
 
 TEST_F(TutorialTest, TracingHandFollowsItsPathUntilClosed) {
