@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr double SETTLE_TIME = 0.6;  // seconds
+constexpr double SETTLE_TIME = 0.6;   // seconds
+constexpr double REPEAT_TIME = 0.15;  // seconds between taps on one button
 constexpr int MOST_TRIES = 40;
 constexpr std::array CLOSE_FIELDS{"closeBtn", "close", "outCloseBtn", "outBtnClose"};
 
@@ -61,6 +62,18 @@ bool Hands::Sees(std::string_view node) const { return HasActiveNode(Scenes::Tre
 
 bool Hands::IsOpen(std::string_view popupClass) const {
   return std::ranges::count(OpenPopups(), popupClass) > 0;
+}
+
+double Hands::Coins() const { return Amount("PlayerCurrencyView.playerCurrencyTxt#0").value(); }
+
+double Hands::Gems() const { return Amount("PlayerCurrencyView.playerCurrencyTxt#1").value(); }
+
+bool Hands::Buy(std::string_view button) {
+  game.Tap(button);
+  game.Wait(REPEAT_TIME);
+  const bool isRefused = IsOpen("GoldExchangePopup");
+  ClearScreen();
+  return !isRefused;
 }
 
 bool Hands::FollowHint() {

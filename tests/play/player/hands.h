@@ -35,6 +35,12 @@ class Hands {
   /// Whether a node of that name, such as a red dot, is on show.
   bool Sees(std::string_view node) const;
   bool IsOpen(std::string_view popupClass) const;
+  double Coins() const;
+  double Gems() const;
+
+  /// Taps a price button; false when the coins proved too few after all, amounts being shown
+  /// rounded.
+  bool Buy(std::string_view button);
 
   /// Taps the control that a tutorial points at, if there is one.
   bool FollowHint();

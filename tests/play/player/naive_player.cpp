@@ -1,11 +1,16 @@
 #include "play/player/naive_player.h"
 
+#include <algorithm>
+
 #include "lobby/navigation/ui_manager.h"
 #include "model/player/progress_types.h"
 #include "play/driver/driver.h"
 
 namespace {
 
+constexpr std::string_view UPGRADES_TAB = "UpgradeScreen.tabs#0";
+constexpr std::string_view EVOLVE_TAB = "UpgradeScreen.tabs#1";
+constexpr std::string_view EVOLVE_BUTTON = "EvolveView.evolveBtn";
 constexpr int UPGRADE_ROWS = 2;  // food, then crystal health
 
 }  // namespace
@@ -14,6 +19,7 @@ FightResult NaivePlayer::FightCampaign() {
   if (!hands.FollowHint()) hands.Tap("GamePlayScreen.battleBtn");
   const FightResult result = PlayOut(hands, [this] {
     hands.FollowHint();
+    // A card that the food does not cover yet ignores the tap.
     for (int tier = 0; tier < TIER_COUNT; ++tier) {
       const std::string card = Nth("UnitSpawnItemUI.spawnBtn", tier);
       if (hands.game.CanTap(card)) hands.game.Tap(card);
@@ -25,31 +31,42 @@ FightResult NaivePlayer::FightCampaign() {
 
 void NaivePlayer::SpendCoins() {
   if (!hands.OpenTab(UIManager::UPGRADES)) return;
-  if (!Evolve()) BuyCheapestUpgrade();
+  while (BuyCheapest()) {
+  }
   hands.OpenTab(UIManager::HOME);
 }
 
-bool NaivePlayer::Evolve() {
-  if (!hands.TryTap("UpgradeScreen.tabs#1")) return false;
-  const std::optional<double> price = hands.Amount("EvolveView.evolvePriceTxt");
-  if (!price || Coins() < *price || !hands.TryTap("EvolveView.evolveBtn")) return false;
-  hands.ClearScreen();
-  hands.FollowTutorial();
-  return true;
-}
-
-void NaivePlayer::BuyCheapestUpgrade() {
-  hands.Tap("UpgradeScreen.tabs#0");
-  std::optional<int> cheapest;
-  double lowestPrice = Coins();
+std::vector<NaivePlayer::Offer> NaivePlayer::LookAtOffers() {
+  std::vector<Offer> offers;
+  const auto offer = [&](std::string_view tab, const std::string& button, std::string_view price) {
+    if (const std::optional<double> amount = hands.Amount(price)) {
+      offers.push_back({std::string(tab), button, *amount});
+    }
+  };
+  hands.Tap(UPGRADES_TAB);
   for (int row = 0; row < UPGRADE_ROWS; ++row) {
-    const double price = hands.Amount(Nth("UpgradeStatItem.priceUpgradeTxt", row)).value();
-    if (price <= lowestPrice) std::tie(cheapest, lowestPrice) = std::tuple(row, price);
+    offer(UPGRADES_TAB, Nth("UpgradeStatItem.upgradeBtn", row),
+          Nth("UpgradeStatItem.priceUpgradeTxt", row));
   }
-  if (cheapest) hands.Tap(Nth("UpgradeStatItem.upgradeBtn", *cheapest));
-  hands.ClearScreen();
+  for (int tier = 1; tier < TIER_COUNT; ++tier) {
+    offer(UPGRADES_TAB, Nth("UnitUnlockItem.unlockBtn", tier),
+          Nth("UnitUnlockItem.priceTxt", tier));
+  }
+  if (hands.TryTap(EVOLVE_TAB)) {
+    offer(EVOLVE_TAB, std::string(EVOLVE_BUTTON), "EvolveView.evolvePriceTxt");
+  }
+  return offers;
 }
 
-double NaivePlayer::Coins() const {
-  return hands.Amount("PlayerCurrencyView.playerCurrencyTxt#0").value();
+bool NaivePlayer::BuyCheapest() {
+  const std::vector<Offer> offers = LookAtOffers();
+  const auto cheapest = std::ranges::min_element(offers, {}, &Offer::price);
+  if (cheapest == offers.end() || cheapest->price > hands.Coins()) return false;
+  hands.Tap(cheapest->tab);
+  if (!hands.game.CanTap(cheapest->button) || !hands.Buy(cheapest->button)) return false;
+  if (cheapest->button == EVOLVE_BUTTON) {
+    hands.FollowTutorial();
+    return hands.OpenTab(UIManager::UPGRADES);
+  }
+  return true;
 }

@@ -1,9 +1,12 @@
 /// A new player who does what the screen suggests, and no more. In a battle it taps each card as
-/// soon as it lights up; between battles it evolves when it has the price, and otherwise buys the
-/// cheaper of more food and a sturdier crystal. It follows every tutorial, leaves chests, crates
-/// and skills alone unless a tutorial points at them, and never asks for an ad. Each call begins
-/// and ends on the home tab.
+/// soon as it can pay for it. Between battles it buys, again and again, the cheapest thing that
+/// the upgrade screen offers and it can pay for: more food, a sturdier crystal, a unit or the
+/// next age. It follows every tutorial, leaves chests, crates and skills alone unless a tutorial
+/// points at them, and never asks for an ad. Each call begins and ends on the home tab.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "play/player/fight.h"
 #include "play/player/hands.h"
@@ -15,11 +18,15 @@ class NaivePlayer {
   explicit NaivePlayer(Driver& game) : hands(game) {}
 
   FightResult FightCampaign();
-  /// One purchase at most.
   void SpendCoins();
 
  private:
-  bool Evolve();
-  void BuyCheapestUpgrade();
-  double Coins() const;
+  struct Offer {
+    std::string tab;
+    std::string button;
+    double price = 0;
+  };
+
+  std::vector<Offer> LookAtOffers();
+  bool BuyCheapest();
 };

@@ -72,8 +72,8 @@ void SimplePlayer::ClaimAll(std::string_view opener,
 }
 
 void SimplePlayer::SummonStones() {
-  if (Gems() < SUMMON_PRICE || !hands.OpenTab(UIManager::STONES)) return;
-  while (Gems() >= SUMMON_PRICE) {
+  if (hands.Gems() < SUMMON_PRICE || !hands.OpenTab(UIManager::STONES)) return;
+  while (hands.Gems() >= SUMMON_PRICE) {
     hands.Tap("StoneScreen.summonBtn_x1");
     hands.ClearScreen();
   }
@@ -92,14 +92,6 @@ void SimplePlayer::UpgradeStones() {
   }
 }
 
-double SimplePlayer::Coins() const {
-  return hands.Amount("PlayerCurrencyView.playerCurrencyTxt#0").value();
-}
-
-double SimplePlayer::Gems() const {
-  return hands.Amount("PlayerCurrencyView.playerCurrencyTxt#1").value();
-}
-
 void SimplePlayer::SpendCoins() {
   if (!hands.OpenTab(UIManager::UPGRADES)) return;
   const std::optional<double> nextAge = Evolve();
@@ -114,7 +106,7 @@ std::optional<double> SimplePlayer::Evolve() {
   if (_isReadyToTravel && hands.TryTap("EvolveView.unlockTimeLineBtn"))
     hands.game.Wait(TRAVEL_TIME);
   const std::optional<double> price = hands.Amount("EvolveView.evolvePriceTxt");
-  if (!price || Coins() < *price || !Buy("EvolveView.evolveBtn")) return price;
+  if (!price || hands.Coins() < *price || !hands.Buy("EvolveView.evolveBtn")) return price;
   hands.FollowTutorial();
   hands.OpenTab(UIManager::UPGRADES);
   return Evolve();
@@ -123,7 +115,8 @@ std::optional<double> SimplePlayer::Evolve() {
 std::optional<double> SimplePlayer::UnlockTiers() {
   for (int tier = 1; tier < TIER_COUNT; ++tier) {
     const std::optional<double> price = hands.Amount(Nth("UnitUnlockItem.priceTxt", tier));
-    if (price && (Coins() < *price || !Buy(Nth("UnitUnlockItem.unlockBtn", tier)))) return price;
+    if (!price) continue;
+    if (hands.Coins() < *price || !hands.Buy(Nth("UnitUnlockItem.unlockBtn", tier))) return price;
   }
   return std::nullopt;
 }
@@ -135,16 +128,7 @@ void SimplePlayer::BuyUpgrades(double highestPrice) {
   while (true) {
     const bool isCrystalCheap = priceOf(CRYSTAL_ROW) < priceOf(FOOD_ROW) * CRYSTAL_SHARE;
     const int row = isCrystalCheap ? CRYSTAL_ROW : FOOD_ROW;
-    if (priceOf(row) > std::min(Coins(), highestPrice)) return;
-    if (!Buy(Nth("UpgradeStatItem.upgradeBtn", row))) return;
+    if (priceOf(row) > std::min(hands.Coins(), highestPrice)) return;
+    if (!hands.Buy(Nth("UpgradeStatItem.upgradeBtn", row))) return;
   }
-}
-
-/// Amounts are shown rounded, so the coins can prove too few after all.
-bool SimplePlayer::Buy(const std::string& button) {
-  hands.game.Tap(button);
-  hands.game.Wait(REPEAT_TIME);
-  const bool isRefused = hands.IsOpen("GoldExchangePopup");
-  hands.ClearScreen();
-  return !isRefused;
 }

@@ -26,14 +26,11 @@ class SimplePlayer {
  private:
   void ClaimAll(std::string_view opener, std::initializer_list<std::string_view> buttons);
   void UpgradeStones();
-  double Coins() const;
-  double Gems() const;
   /// Gives the price of the next age, if there is one and it is too high.
   std::optional<double> Evolve();
   /// Gives the price of the cheapest tier that stays locked.
   std::optional<double> UnlockTiers();
   void BuyUpgrades(double highestPrice);
-  bool Buy(const std::string& button);
 
   /// The travel is offered sooner, but the player first wins the timeline's last battle.
   bool _isReadyToTravel = false;
