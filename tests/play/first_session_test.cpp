@@ -45,12 +45,11 @@ TEST_F(LongFirstSessionTest, APlayerWhoNeverTapsLosesTheTutorialBattle) {
   EXPECT_FALSE(PlayTheTutorialBattle(std::nullopt));
 }
 
-// A naive player does not yet win half of its first ten battles, nor stop losing at the third
-// phase of an age (docs/balance.md), so this holds only that it finds its way through the screens
-// of its first hour. It prints every battle, and how many of the first ten it won.
-TEST_F(LongFirstSessionTest, ANaivePlayerFindsItsWayThroughItsFirstHour) {
+// The naive player plays on to the end of its first hour, and prints every battle. It still loses
+// some 30 in a row at the third phase of the second age (docs/balance.md).
+TEST_F(LongFirstSessionTest, ANaivePlayerWinsHalfItsFirstTenBattles) {
   constexpr int FIRST_BATTLES = 10;
-  constexpr int TUTORIAL_BATTLES = 2;
+  constexpr int FEWEST_WINS = 5;
   constexpr double SESSION = 60 * MINUTE;
   constexpr double SITTING = 15 * MINUTE;
   StartAsNewPlayer();
@@ -79,11 +78,10 @@ TEST_F(LongFirstSessionTest, ANaivePlayerFindsItsWayThroughItsFirstHour) {
     longestLossRun = std::max(longestLossRun, lossRun);
   }
   ASSERT_GE(results.size(), FIRST_BATTLES);
-  fmt::print("won {} of the first {}; at most {} lost in a row\n",
-             std::count(results.begin(), results.begin() + FIRST_BATTLES, true), FIRST_BATTLES,
+  const auto firstWins = std::count(results.begin(), results.begin() + FIRST_BATTLES, true);
+  fmt::print("won {} of the first {}; at most {} lost in a row\n", firstWins, FIRST_BATTLES,
              longestLossRun);
-  EXPECT_EQ(std::count(results.begin(), results.begin() + TUTORIAL_BATTLES, true),
-            TUTORIAL_BATTLES);
+  EXPECT_GE(firstWins, FEWEST_WINS);
 }
 
 }  // namespace
