@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr double SETTLE_TIME = 0.6;   // seconds
-constexpr double REPEAT_TIME = 0.15;  // seconds between taps on one button
+constexpr double SETTLE_TIME = 0.6;  // seconds
 constexpr int MOST_TRIES = 40;
 constexpr std::array CLOSE_FIELDS{"closeBtn", "close", "outCloseBtn", "outBtnClose"};
 

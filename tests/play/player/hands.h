@@ -15,6 +15,8 @@ std::string Nth(std::string_view name, int index);
 
 class Hands {
  public:
+  static constexpr double REPEAT_TIME = 0.15;  // seconds between taps on one button
+
   Driver& game;
   /// Class names.
   std::set<std::string> popupsSeen;

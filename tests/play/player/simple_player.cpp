@@ -18,8 +18,7 @@ constexpr double UPGRADE_SHARE = 0.2;
 /// Crystal health is bought once it costs less than this share of more food.
 constexpr double CRYSTAL_SHARE = 0.5;
 constexpr double NO_GOAL = std::numeric_limits<double>::infinity();
-constexpr double REPEAT_TIME = 0.15;  // seconds between taps on one button
-constexpr double TRAVEL_TIME = 2;     // seconds
+constexpr double TRAVEL_TIME = 2;  // seconds
 
 }  // namespace
 
@@ -65,7 +64,7 @@ void SimplePlayer::ClaimAll(std::string_view opener,
     for (const auto& [name, pixel] : controls) {
       if (!name.starts_with(button) || !hands.game.CanTap(name)) continue;
       hands.game.Tap(pixel);
-      hands.game.Wait(REPEAT_TIME);
+      hands.game.Wait(Hands::REPEAT_TIME);
     }
   }
   hands.ClearScreen();
