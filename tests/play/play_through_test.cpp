@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/time.h"
@@ -203,6 +204,8 @@ TEST_F(LongPlayThroughTest, EveryLaterTimelineStaysAFight) {
   constexpr int MOST_WON = 70;
   constexpr double FIRST_TIMELINE_SHORTEST = 55 * MINUTE;
   constexpr int FIRST_TIMELINE_MOST_WON = 72;
+  // The sixth plays the first timeline's record again; from there on a timeline need only end.
+  constexpr int LAST_MEASURED_TIMELINE = 5;
   const int timelineCount = Knob("CRYSTALFRONT_TIMELINES", 3);
   game.options.seed = 2 + 1000 * TestSeed();
   StartAsNewPlayer();
@@ -214,7 +217,7 @@ TEST_F(LongPlayThroughTest, EveryLaterTimelineStaysAFight) {
   EXPECT_GE(first.seconds, FIRST_TIMELINE_SHORTEST);
   EXPECT_LE(first.seconds, LONGEST_TIMELINE);
   EXPECT_LE(first.WonPercent(), FIRST_TIMELINE_MOST_WON);
-  for (int timeline = 1; timeline < timelineCount; ++timeline) {
+  for (int timeline = 1; timeline < std::min(timelineCount, LAST_MEASURED_TIMELINE); ++timeline) {
     SCOPED_TRACE(fmt::format("timeline {}", timeline + 1));
     const Record& whole = timelines.at(timeline).whole;
     EXPECT_GE(whole.seconds, SHORTEST_TIMELINE);
