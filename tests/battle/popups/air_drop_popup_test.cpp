@@ -1,8 +1,10 @@
 #include "battle/popups/air_drop_popup.h"
 
 #include "battle/air_drops/air_drop_flying_item.h"
+#include "battle/popups/choose_difficulty_popup.h"
 #include "battle/screen/battle_screen_test.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum AirDropBuffType;
@@ -11,14 +13,8 @@ namespace {
 
 constexpr const char* CRATE = "AirDropFlyingItem";
 
-class AirDropOfferTest : public BattleScreenTest {
+class AirDropTest : public BattleScreenTest {
  protected:
-  void SetUp() override {
-    BattleScreenTest::SetUp();
-    Fight();
-    FortifyCrystals();
-  }
-
   /// Returns once the crate is well over the field.
   void Launch(AirDropBuffType first = NextFreeUnitCost) {
     AirDropBuffStatsData::OnStartFlyingAds().Dispatch(
@@ -39,6 +35,15 @@ class AirDropOfferTest : public BattleScreenTest {
       types.push_back(buff.buffType);
     }
     return types;
+  }
+};
+
+class AirDropOfferTest : public AirDropTest {
+ protected:
+  void SetUp() override {
+    AirDropTest::SetUp();
+    Fight();
+    FortifyCrystals();
   }
 };
 
@@ -140,6 +145,35 @@ TEST_F(AirDropOfferTest, AnOfferOpenAtTheFallGrantsNothingAndItsResultSetsTheGam
   CollectResult();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(IsHome());
+}
+
+/// After a campaign battle, as a player comes to the dungeon.
+class AirDropInDungeonTest : public AirDropTest {
+ protected:
+  void SetUp() override {
+    AirDropTest::SetUp();
+    Fight();
+    Lose(TeamId::Enemy);
+    CollectResult();
+    ChooseDifficultyPopup::OpenViewAsync();
+    game.Wait(POPUP_TIME);
+    TapAndWait("ChooseDifficultyPopup.battleBtn");
+    FortifyCrystals();
+    ASSERT_TRUE(game.WaitUntil([] { return !Units(TeamId::Enemy).empty(); }));
+  }
+};
+
+TEST_F(AirDropInDungeonTest, ACrateTappedAsTheBossDiesLeavesTheResultInReachAndTheGameGoing) {
+  Launch();
+  game.Tap(CRATE);  // the run's first offer, which comes up a frame later
+  Kill(*Units(TeamId::Enemy).front());
+  game.Wait(POPUP_TIME);
+  EXPECT_THAT(Popups(), ElementsAre("EndGamePopup"));
+
+  CollectResult();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_THAT(lobbyCalls, Contains("dungeons"));
 }
 
 }  // namespace
