@@ -37,6 +37,8 @@ void AirDropPopup::Start() {
 }
 
 void AirDropPopup::ShowViews(AirDropBuffs buffs) {
+  // The first opening waits a frame for the template, in which the battle may have been decided.
+  if (!BattleController::IsFighting()) return Close();
   _buffs = std::move(buffs);
   _claimed = false;
   ++_offerNumber;

@@ -40,7 +40,8 @@ class AirDropPopup : public UIPopup<AirDropPopup> {
   Ref<Button> claimAllBtn;
   Ref<Button> closeBtn;
 
-  /// One row for each item, the rare one last.
+  /// One row for each item, the rare one last. An offer that comes up once the battle has its
+  /// result is lost, and the popup closes.
   void ShowViews(AirDropBuffs buffs);
   void OnClaim(int buffIndex);
   void ClaimAll();

@@ -131,6 +131,8 @@ TEST_F(AirDropOfferTest, APopupClosedWhileItOpensOrWhileHiddenLeavesTheTimeScale
 }
 
 TEST_F(AirDropOfferTest, AnOfferOpenAtTheFallGrantsNothingAndItsResultSetsTheGameGoingAgain) {
+  OpenOffer();
+  TapAndWait("AirDropPopup.closeBtn");  // the next offer comes up with its tap
   Launch();
   game.Tap(CRATE);
   FellCrystal(TeamId::Player);
