@@ -141,6 +141,8 @@ void GamePlayScreen::StartBattleBoss(int currentBossAge) {
 
 void GamePlayScreen::OnExitBattleBtn() {
   ExitBattlePopup::OpenViewAsync([self = Ref(this)](ExitBattlePopup& popup) {
+    // The first opening waits a frame for the template, in which the battle may have been decided.
+    if (!BattleController::IsFighting()) return popup.Close();
     popup.Init([self] { self->OpenEndPopupWithCoin(); });
   });
 }

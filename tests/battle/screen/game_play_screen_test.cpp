@@ -209,7 +209,8 @@ TEST_F(CampaignBattleTest, LeavingWhileACrystalFallsChangesNothingOfTheResult) {
   Fight();
   FellCrystal(TeamId::Enemy);
   const float reward = Reward();
-  Leave();
+  TapAndWait("GamePlayScreen.exitBattle");
+  EXPECT_THAT(Popups(), IsEmpty());  // a decided battle has no way out to offer
   EXPECT_FALSE(HasResult());
 
   game.Wait(RESULT_DELAY);
@@ -258,6 +259,23 @@ TEST_F(BossBattleTest, AWinAtTheChosenLevelPaysItsGemsAndSpendsAKey) {
   EXPECT_EQ(Gems(), 54);
   EXPECT_EQ(Keys().keyBoss, 1);
   EXPECT_THAT(lobbyCalls, Contains("dungeons"));
+}
+
+TEST_F(BossBattleTest, AnExitTappedAsTheBossDiesLeavesTheResultInReachAndTheGameGoing) {
+  Fight();
+  Lose(TeamId::Enemy);
+  CollectResult();
+  Enter();
+  ASSERT_TRUE(game.WaitUntil([] { return !Units(TeamId::Enemy).empty(); }));
+  // The run's first exit popup, which comes up a frame later.
+  game.Tap("GamePlayScreen.exitBattle");
+  Kill(*Units(TeamId::Enemy).front());
+  game.Wait(POPUP_TIME);
+  EXPECT_THAT(Popups(), ElementsAre("EndGamePopup"));
+
+  CollectResult();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(Popups(), IsEmpty());
 }
 
 TEST_F(BossBattleTest, TheHeaderNamesTheDungeonRatherThanTheBossModelsLevel) {
