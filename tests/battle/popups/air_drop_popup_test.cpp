@@ -1,7 +1,6 @@
 #include "battle/popups/air_drop_popup.h"
 
 #include "battle/air_drops/air_drop_flying_item.h"
-#include "battle/popups/choose_difficulty_popup.h"
 #include "battle/screen/battle_screen_test.h"
 
 using testing::Contains;
@@ -154,22 +153,14 @@ class AirDropInDungeonTest : public AirDropTest {
  protected:
   void SetUp() override {
     AirDropTest::SetUp();
-    Fight();
-    Lose(TeamId::Enemy);
-    CollectResult();
-    ChooseDifficultyPopup::OpenViewAsync();
-    game.Wait(POPUP_TIME);
-    TapAndWait("ChooseDifficultyPopup.battleBtn");
+    EnterDungeonAfterABattle();
     FortifyCrystals();
-    ASSERT_TRUE(game.WaitUntil([] { return !Units(TeamId::Enemy).empty(); }));
   }
 };
 
 TEST_F(AirDropInDungeonTest, ACrateTappedAsTheBossDiesLeavesTheResultInReachAndTheGameGoing) {
   Launch();
-  game.Tap(CRATE);  // the run's first offer, which comes up a frame later
-  Kill(*Units(TeamId::Enemy).front());
-  game.Wait(POPUP_TIME);
+  TapAsTheBossDies(CRATE);  // the run's first offer, which comes up a frame later
   EXPECT_THAT(Popups(), ElementsAre("EndGamePopup"));
 
   CollectResult();

@@ -4,6 +4,7 @@
 
 #include "battle/air_drops/air_drop_buff_stats_data.h"
 #include "battle/lobby_link.h"
+#include "battle/popups/choose_difficulty_popup.h"
 #include "battle/screen/game_play_screen.h"
 #include "engine/core/time.h"
 #include "local/ads/local_ad.h"
@@ -54,6 +55,23 @@ class BattleScreenTest : public BattleTest {
   void Lose(TeamId team) {
     FellCrystal(team);
     game.Wait(RESULT_DELAY + POPUP_TIME);
+  }
+  /// As a player comes to the dungeon, after a campaign battle whose result popup is now ready;
+  /// returns once the boss is on the field.
+  void EnterDungeonAfterABattle() {
+    Fight();
+    Lose(TeamId::Enemy);
+    CollectResult();
+    ChooseDifficultyPopup::OpenViewAsync();
+    game.Wait(POPUP_TIME);
+    TapAndWait("ChooseDifficultyPopup.battleBtn");
+    ASSERT_TRUE(game.WaitUntil([] { return !Units(TeamId::Enemy).empty(); }));
+  }
+  /// Taps, and the dungeon's boss dies before the next frame.
+  void TapAsTheBossDies(std::string_view control) {
+    game.Tap(control);
+    Kill(*Units(TeamId::Enemy).front());
+    game.Wait(POPUP_TIME);
   }
   void WatchAd() {
     game.Wait(LocalAd::DURATION + POPUP_TIME);

@@ -262,15 +262,9 @@ TEST_F(BossBattleTest, AWinAtTheChosenLevelPaysItsGemsAndSpendsAKey) {
 }
 
 TEST_F(BossBattleTest, AnExitTappedAsTheBossDiesLeavesTheResultInReachAndTheGameGoing) {
-  Fight();
-  Lose(TeamId::Enemy);
-  CollectResult();
-  Enter();
-  ASSERT_TRUE(game.WaitUntil([] { return !Units(TeamId::Enemy).empty(); }));
-  // The run's first exit popup, which comes up a frame later.
-  game.Tap("GamePlayScreen.exitBattle");
-  Kill(*Units(TeamId::Enemy).front());
-  game.Wait(POPUP_TIME);
+  EnterDungeonAfterABattle();
+  TapAsTheBossDies(
+      "GamePlayScreen.exitBattle");  // the run's first exit popup comes up a frame later
   EXPECT_THAT(Popups(), ElementsAre("EndGamePopup"));
 
   CollectResult();
