@@ -8,6 +8,7 @@
 #include "local/store/local_store_account.h"
 #include "model/stones/gacha_data.h"
 #include "model/stones/stone_data.h"
+#include "platform/storage/preference_file.h"
 #include "play/driver_process.h"
 #include "play/test_knobs.h"
 #include "services/shop/shop_data.h"
@@ -130,6 +131,7 @@ using KillTest = GameTest;
 
 TEST_F(KillTest, AWinKilledBeforeItsResultIsShownKeepsItsPlaceInTheBattleCount) {
   constexpr int LONGEST_BATTLE = 240;  // looks, half a second apart
+  constexpr int DISK_LOOKS = 500;      // 10 ms apart
   StartAsVeteran();
   const int battles = PlayerModel::PlayerBattleCount().Value();
   game.Quit();
@@ -152,6 +154,20 @@ TEST_F(KillTest, AWinKilledBeforeItsResultIsShownKeepsItsPlaceInTheBattleCount) 
     answer("wait 0.5");
   }
   ASSERT_THAT(answer("see").at("popups"), testing::IsEmpty()) << "the result is not shown yet";
+  // The frame of the fall reaches the disk a moment later, on the save's own thread. The game
+  // stands still meanwhile, since it steps only when told to.
+  const auto isCountSaved = [&] {
+    try {
+      const Preferences saved = PreferenceFile(game.options.dataDir / "prefs.db").ReadAll();
+      const auto count = saved.find("p_battle_c");
+      return count != saved.end() && count->second == std::to_string(battles + 1);
+    } catch (const std::exception&) {
+      return false;  // busy writing
+    }
+  };
+  for (int look = 0; look < DISK_LOOKS && !isCountSaved(); ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ASSERT_TRUE(process.Kill());
 
   game.Start();
