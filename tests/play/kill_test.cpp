@@ -1,5 +1,6 @@
 // CRYSTALFRONT_KILLS sets the number of kills in each test.
 
+#include <chrono>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -135,6 +136,13 @@ TEST_F(KillTest, AWinKilledBeforeItsResultIsShownKeepsItsPlaceInTheBattleCount) 
   StartAsVeteran();
   const int battles = PlayerModel::PlayerBattleCount().Value();
   game.Quit();
+  // As the disk has it, enciphered. Nothing but the end of a battle writes it.
+  const auto storedCount = [this] {
+    const Preferences saved = PreferenceFile(game.options.dataDir / "prefs.db").ReadAll();
+    const auto count = saved.find("p_battle_c");
+    return count == saved.end() ? std::string() : count->second;
+  };
+  const std::string countBefore = storedCount();
   TempDir scratch;
   DriverProcess process(game.options, scratch.Path() / "driver.log");
   const auto answer = [&process](const std::string& command) {
@@ -158,9 +166,7 @@ TEST_F(KillTest, AWinKilledBeforeItsResultIsShownKeepsItsPlaceInTheBattleCount) 
   // stands still meanwhile, since it steps only when told to.
   const auto isCountSaved = [&] {
     try {
-      const Preferences saved = PreferenceFile(game.options.dataDir / "prefs.db").ReadAll();
-      const auto count = saved.find("p_battle_c");
-      return count != saved.end() && count->second == std::to_string(battles + 1);
+      return storedCount() != countBefore;
     } catch (const std::exception&) {
       return false;  // busy writing
     }
