@@ -46,7 +46,8 @@ TEST_F(LongFirstSessionTest, APlayerWhoNeverTapsLosesTheTutorialBattle) {
 }
 
 // The naive player plays on to the end of its first hour, and prints every battle. It still loses
-// some 30 in a row at the third phase of the second age (docs/balance.md).
+// 5 to 18 in a row where it meets the next age's enemies before it can pay for the evolve
+// (docs/balance.md).
 TEST_F(LongFirstSessionTest, ANaivePlayerWinsHalfItsFirstTenBattles) {
   constexpr int FIRST_BATTLES = 10;
   constexpr int FEWEST_WINS = 5;
