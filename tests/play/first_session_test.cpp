@@ -45,9 +45,9 @@ TEST_F(LongFirstSessionTest, APlayerWhoNeverTapsLosesTheTutorialBattle) {
   EXPECT_FALSE(PlayTheTutorialBattle(std::nullopt));
 }
 
-// The naive player plays on to the end of its first hour, and prints every battle. It still loses
-// 5 to 18 in a row where it meets the next age's enemies before it can pay for the evolve
-// (docs/balance.md).
+// The naive player plays on to the end of its first hour, and prints every battle. In a few seeds it
+// still loses 5 to 7 in a row where it meets the Medieval Age's enemies before it can pay for the
+// evolve (docs/balance.md).
 TEST_F(LongFirstSessionTest, ANaivePlayerWinsHalfItsFirstTenBattles) {
   constexpr int FIRST_BATTLES = 10;
   constexpr int FEWEST_WINS = 5;
