@@ -45,12 +45,13 @@ TEST_F(LongFirstSessionTest, APlayerWhoNeverTapsLosesTheTutorialBattle) {
   EXPECT_FALSE(PlayTheTutorialBattle(std::nullopt));
 }
 
-// The naive player plays on to the end of its first hour, and prints every battle. In a few seeds it
-// still loses 5 to 7 in a row where it meets the Medieval Age's enemies before it can pay for the
-// evolve (docs/balance.md).
+// The naive player plays on to the end of its first hour, and prints every battle. A few seeds
+// in 36 still lose 5 to 7 in a row, where it meets the Medieval Age's enemies before it can pay
+// for the evolve (docs/balance.md).
 TEST_F(LongFirstSessionTest, ANaivePlayerWinsHalfItsFirstTenBattles) {
   constexpr int FIRST_BATTLES = 10;
   constexpr int FEWEST_WINS = 5;
+  constexpr int MOST_LOSSES_IN_A_ROW = 4;
   constexpr double SESSION = 60 * MINUTE;
   constexpr double SITTING = 15 * MINUTE;
   StartAsNewPlayer();
@@ -83,6 +84,7 @@ TEST_F(LongFirstSessionTest, ANaivePlayerWinsHalfItsFirstTenBattles) {
   fmt::print("won {} of the first {}; at most {} lost in a row\n", firstWins, FIRST_BATTLES,
              longestLossRun);
   EXPECT_GE(firstWins, FEWEST_WINS);
+  EXPECT_LE(longestLossRun, MOST_LOSSES_IN_A_ROW);
 }
 
 }  // namespace
